@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QStringView>
+
+namespace earth {
+
+// The display fields the calculator reads and writes, by the names of their
+// controls.
+enum class Field {
+    Lati,
+    EditDencity,
+    EditSize,
+    EditVelocity,
+    Edit1,
+    Edit2,
+    Edit3,
+    Edit4,
+    Edit5,
+    Edit7,
+    Edit8,
+    energy,
+    megaton,
+    AsteroidM,
+    NowM,
+    AfterMR,
+    AfterMD,
+    AfterCFR,
+    afterCFD,
+    LabelDayR,
+    LabelDayD,
+    LabelDifH,
+    LabelDifS,
+    HEarth,
+    LabelP,
+};
+inline constexpr int kFieldCount = int(Field::LabelP) + 1;
+
+// The two options of the impact panel; at most one is selected.
+enum class Option { RadioAll, RadioNC };
+inline constexpr int kOptionCount = 2;
+
+// The control's object name, e.g. fieldName(Field::afterCFD) == u"afterCFD".
+QStringView fieldName(Field field);
+QStringView optionName(Option option);
+
+// The text a field holds in the window's layout, before start-up.
+QStringView layoutText(Field field);
+
+}  // namespace earth

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include "earth_form/controls.h"
+#include "earth_form/earth_model.h"
+#include "earth_form/view.h"
+
+class QObject;
+
+namespace earth {
+
+// The calculator: the model state and the operations of the event table,
+// named after the control and event that run them. Each operation takes the
+// sender, which it ignores. Operations check nothing themselves: failures are
+// exceptions of the run-time layer and travel up to whoever dispatched the event.
+//
+// TEarth knows its window only through View. It applies the two rules that make
+// one operation run another itself, so that they hold for every view:
+// - the change rule: assign() of a text that differs from an input field's text
+//   runs that field's change operation before it returns; the same text runs
+//   nothing;
+// - the option rule: select() of the option already selected runs nothing.
+// A window forwards user edits and user selections to the change and click
+// operations directly.
+class TEarth : public EarthModel {
+public:
+    using Sender = QObject*;
+
+    explicit TEarth(View& view) : m_view(view) {}
+
+    // Start-up: constants, placement, default inputs, a sweep and an impact.
+    void FormCreate(Sender sender = nullptr);
+
+    // Centrifugal force sweep.
+    void CalcClick(Sender sender = nullptr);
+    void LatiChange(Sender sender = nullptr);
+
+    // Layered Earth model.
+    void MomClick(Sender sender = nullptr);
+    void MasClick(Sender sender = nullptr);
+
+    // Impact on rotation.
+    void AsteroidCalcClick(Sender sender = nullptr);
+    void EditDencityChange(Sender sender = nullptr);
+    void EditSizeChange(Sender sender = nullptr);
+    void EditVelocityChange(Sender sender = nullptr);
+    void RadioAllClick(Sender sender = nullptr);
+    void RadioNCClick(Sender sender = nullptr);
+
+    void Button1Click(Sender sender = nullptr);
+    void InpactClick(Sender sender = nullptr);
+
+    // Assigns a field's text, applying the change rule.
+    void assign(Field field, const QString& text);
+    // Selects an option, applying the option rule.
+    void select(Option option);
+
+    View& view() const { return m_view; }
+
+private:
+    // The number in an input field, stored into a double.
+    double readNumber(Field field) const;
+
+    View& m_view;
+};
+
+}  // namespace earth
+
+using earth::TEarth;

@@ -1,0 +1,259 @@
+#include "runtime/number_text.h"
+
+#include <locale.h>
+
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace earth {
+
+namespace {
+
+QChar systemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+// ---- output --------------------------------------------------------------
+
+constexpr int kSignificantDigits = 18;
+constexpr int kMaxWidth = 4096;
+constexpr int kMaxPrecision = 18;
+
+struct Pattern {
+    int width = 0;
+    int precision = 0;
+};
+
+// Reads "%W.Pf".
+Pattern parsePattern(QStringView pattern) {
+    const auto fail = [&] {
+        throw std::invalid_argument("number pattern must be %W.Pf, got " +
+                                    pattern.toString().toStdString());
+    };
+    qsizetype pos = 0;
+    const auto number = [&](int limit) {
+        const qsizetype start = pos;
+        int value = 0;
+        while (pos < pattern.size() && pattern[pos].isDigit() && pattern[pos].unicode() < 0x80) {
+            value = value * 10 + (pattern[pos].unicode() - u'0');
+            if (value > limit) fail();
+            ++pos;
+        }
+        if (pos == start) fail();
+        return value;
+    };
+    const auto expect = [&](char16_t c) {
+        if (pos >= pattern.size() || pattern[pos] != c) fail();
+        ++pos;
+    };
+    Pattern result;
+    expect(u'%');
+    result.width = number(kMaxWidth);
+    expect(u'.');
+    result.precision = number(kMaxPrecision);
+    expect(u'f');
+    if (pos != pattern.size()) fail();
+    return result;
+}
+
+// A magnitude as significant digits: value = 0.d[0]d[1]... * 10^(exponent + 1),
+// that is, d[0] stands at the position 10^exponent.
+struct Digits {
+    std::array<char, kSignificantDigits> d{};
+    int count = 0;  // 0 means the magnitude is zero
+    int exponent = 0;
+};
+
+// The 18 leading significant digits of a finite magnitude, correctly rounded.
+Digits leadingDigits(long double magnitude) {
+    Digits digits;
+    if (magnitude == 0) return digits;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.17Le", magnitude);
+    // "d.ddddddddddddddddde±X..."
+    digits.d[0] = text[0];
+    std::copy(text + 2, text + 2 + kSignificantDigits - 1, digits.d.begin() + 1);
+    digits.count = kSignificantDigits;
+    digits.exponent = std::atoi(text + kSignificantDigits + 2);
+    return digits;
+}
+
+// Rounds to `precision` decimals: the first dropped digit, 5 or more, rounds up.
+void roundToDecimals(Digits& digits, int precision) {
+    if (digits.count == 0) return;
+    const int kept = digits.exponent + 1 + precision;
+    if (kept >= digits.count) return;
+    if (kept < 0) {
+        digits.count = 0;
+        return;
+    }
+    const bool up = digits.d[kept] >= '5';
+    digits.count = kept;
+    if (!up) {
+        if (kept == 0) digits.count = 0;
+        return;
+    }
+    int i = kept - 1;
+    while (i >= 0 && digits.d[i] == '9') --i;
+    if (i >= 0) {
+        ++digits.d[i];
+        digits.count = i + 1;  // the nines that carried are now trailing zeros
+    } else {
+        digits.d[0] = '1';  // all nines (or nothing) kept: one more decade
+        digits.count = 1;
+        digits.exponent += 1;
+    }
+}
+
+class TextBuilder {
+public:
+    void put(char16_t c) { m_text[m_length++] = c; }
+    void put(QChar c) { put(c.unicode()); }
+    void put(const char* s) {
+        while (*s) put(char16_t(*s++));
+    }
+    QString padded(int width) const {
+        const int pad = std::max(0, width - m_length);
+        QString out(pad + m_length, QChar(u' '));
+        std::copy(m_text.begin(), m_text.begin() + m_length,
+                  reinterpret_cast<char16_t*>(out.data()) + pad);
+        return out;
+    }
+
+private:
+    std::array<char16_t, 64> m_text{};
+    int m_length = 0;
+};
+
+void putFixed(TextBuilder& out, const Digits& digits, int precision) {
+    const auto digitAt = [&](int position) -> char16_t {
+        const int index = digits.exponent - position;
+        return index >= 0 && index < digits.count ? char16_t(digits.d[index]) : u'0';
+    };
+    if (digits.count == 0 || digits.exponent < 0) {
+        out.put(u'0');
+    } else {
+        for (int position = digits.exponent; position >= 0; --position) out.put(digitAt(position));
+    }
+    if (precision > 0) {
+        out.put(FormatSettings.DecimalSeparator);
+        for (int position = -1; position >= -precision; --position)
+            out.put(digits.count == 0 ? u'0' : digitAt(position));
+    }
+}
+
+void putScientific(TextBuilder& out, const Digits& digits, int precision) {
+    int count = digits.count;
+    while (count > 1 && digits.d[count - 1] == '0') --count;
+    out.put(char16_t(digits.d[0]));
+    if (count > 1) {
+        out.put(FormatSettings.DecimalSeparator);
+        for (int i = 1; i < count; ++i) out.put(char16_t(digits.d[i]));
+    }
+    out.put(u'E');
+    char exponent[16];
+    const int minDigits = precision <= 4 ? precision : 0;
+    std::snprintf(exponent, sizeof exponent, "%0*d", minDigits, digits.exponent);
+    out.put(exponent);
+}
+
+// ---- input ---------------------------------------------------------------
+
+constexpr int kExponentDigitLimit = 500;
+
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
+}  // namespace
+
+TFormatSettings FormatSettings{systemDecimalSeparator()};
+
+QString Format(QStringView pattern, long double value) {
+    const Pattern p = parsePattern(pattern);
+    TextBuilder out;
+    if (std::isnan(value)) {
+        out.put("NAN");
+        return out.padded(p.width);
+    }
+    const bool negative = std::signbit(value);
+    const long double magnitude = std::fabs(value);
+    if (std::isinf(magnitude)) {
+        out.put(negative ? "-INF" : "INF");
+        return out.padded(p.width);
+    }
+    Digits digits = leadingDigits(magnitude);
+    roundToDecimals(digits, p.precision);
+    if (negative && digits.count > 0) out.put(u'-');
+    if (digits.count > 0 && digits.exponent >= kSignificantDigits)
+        putScientific(out, digits, p.precision);
+    else
+        putFixed(out, digits, p.precision);
+    return out.padded(p.width);
+}
+
+long double StrToFloat(QStringView text) {
+    const auto fail = [&]() -> long double { throw EConvertError(text); };
+    const QChar separator = FormatSettings.DecimalSeparator;
+
+    qsizetype pos = 0;
+    qsizetype end = text.size();
+    while (pos < end && text[pos] == u' ') ++pos;
+    while (end > pos && text[end - 1] == u' ') --end;
+
+    // Checked and rewritten as plain C text for strtold.
+    std::string number;
+    number.reserve(std::size_t(end - pos) + 1);
+    if (pos < end && (text[pos] == u'+' || text[pos] == u'-'))
+        number += char(text[pos++].unicode());
+    bool mantissaDigits = false;
+    bool separatorSeen = false;
+    for (; pos < end; ++pos) {
+        const QChar c = text[pos];
+        if (isAsciiDigit(c)) {
+            number += char(c.unicode());
+            mantissaDigits = true;
+        } else if (c == separator && !separatorSeen) {
+            number += '.';
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (!mantissaDigits && !separatorSeen) return fail();
+    if (pos < end && (text[pos] == u'e' || text[pos] == u'E')) {
+        ++pos;
+        std::string exponent = "e";
+        if (pos < end && (text[pos] == u'+' || text[pos] == u'-'))
+            exponent += char(text[pos++].unicode());
+        int value = 0;
+        for (; pos < end && isAsciiDigit(text[pos]); ++pos) {
+            if (value >= kExponentDigitLimit) return fail();
+            value = value * 10 + (text[pos].unicode() - u'0');
+            exponent += char(text[pos].unicode());
+        }
+        number += exponent;  // strtold reads "1e" and "1e+" as 1, as wanted
+    }
+    if (pos != end) return fail();
+    if (!mantissaDigits) return 0.0L;  // a lone separator reads as zero
+
+    errno = 0;
+    const long double value = strtold_l(number.c_str(), nullptr, cLocale());
+    if (std::isinf(value)) return fail();
+    return value;
+}
+
+}  // namespace earth
