@@ -43,10 +43,16 @@ constexpr std::array<QStringView, kOptionCount> kOptionNames = {u"RadioAll", u"R
 
 }  // namespace
 
-QStringView fieldName(Field field) { return kFields[std::size_t(field)].name; }
+QStringView fieldName(Field field) {
+    return kFields[std::size_t(field)].name;
+}
 
-QStringView layoutText(Field field) { return kFields[std::size_t(field)].layoutText; }
+QStringView layoutText(Field field) {
+    return kFields[std::size_t(field)].layoutText;
+}
 
-QStringView optionName(Option option) { return kOptionNames[std::size_t(option)]; }
+QStringView optionName(Option option) {
+    return kOptionNames[std::size_t(option)];
+}
 
 }  // namespace earth

@@ -33,15 +33,13 @@ void TEarth::assign(Field field, const QString& text) {
         m_view.setText(field, text);
         return;
     }
-    if (m_view.text(field) == text)
-        return;
+    if (m_view.text(field) == text) return;
     m_view.setText(field, text);
     (this->*change)(nullptr);
 }
 
 void TEarth::select(Option option) {
-    if (m_view.isChecked(option))
-        return;
+    if (m_view.isChecked(option)) return;
     const Option other = option == Option::RadioAll ? Option::RadioNC : Option::RadioAll;
     m_view.setChecked(other, false);
     m_view.setChecked(option, true);
@@ -51,7 +49,9 @@ void TEarth::select(Option option) {
         RadioNCClick();
 }
 
-double TEarth::readNumber(Field field) const { return store(StrToFloat(m_view.text(field))); }
+double TEarth::readNumber(Field field) const {
+    return store(StrToFloat(m_view.text(field)));
+}
 
 void TEarth::FormCreate(Sender) {
     Pi = store(3.141592L);
@@ -104,7 +104,9 @@ void TEarth::RadioNCClick(Sender) {
     AsteroidCalcClick();
 }
 
-void TEarth::Button1Click(Sender) { m_view.close(); }
+void TEarth::Button1Click(Sender) {
+    m_view.close();
+}
 
 void TEarth::InpactClick(Sender) {}
 

@@ -19,12 +19,9 @@ inline constexpr int Re = kLastRing;
 inline constexpr double pi = static_cast<double>(3.141592323645L);
 
 constexpr double density(int ring) {
-    if (ring <= h1)
-        return d1;
-    if (ring <= h2)
-        return d2;
-    if (ring <= h3)
-        return d3;
+    if (ring <= h1) return d1;
+    if (ring <= h2) return d2;
+    if (ring <= h3) return d3;
     return d4;
 }
 

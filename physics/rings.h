@@ -35,8 +35,7 @@ double sumRings(TEarth& earth, int first, std::array<double, kRingCount>& rings,
         rings[j] = sum;
         sum = 0;
     }
-    for (int j = first; j <= layers::Re; ++j)
-        sum = store(sum + rings[j]);
+    for (int j = first; j <= layers::Re; ++j) sum = store(sum + rings[j]);
     return sum;
 }
 

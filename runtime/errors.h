@@ -59,5 +59,5 @@ using earth::EConvertError;
 using earth::EInvalidOp;
 using earth::EMathError;
 using earth::EOverflow;
-using earth::EZeroDivide;
 using earth::Exception;
+using earth::EZeroDivide;

@@ -201,8 +201,10 @@ void NumberTextTest::parseHugeTexts_data() {
     QTest::newRow("a megabyte of blanks") << QString(kMegabyte, u' ') << false;
     QTest::newRow("a tiny value of a megabyte")
         << QStringLiteral("0.") + QString(kMegabyte, u'0') + QLatin1Char('1') << true;
-    QTest::newRow("a megabyte of leading zeros") << QString(kMegabyte, u'0') + QLatin1Char('7') << true;
-    QTest::newRow("a megabyte, then a letter") << QString(kMegabyte, u'1') + QLatin1Char('x') << false;
+    QTest::newRow("a megabyte of leading zeros")
+        << QString(kMegabyte, u'0') + QLatin1Char('7') << true;
+    QTest::newRow("a megabyte, then a letter")
+        << QString(kMegabyte, u'1') + QLatin1Char('x') << false;
 }
 
 void NumberTextTest::parseHugeTexts() {

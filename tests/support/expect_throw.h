@@ -5,14 +5,14 @@
 
 // Runs f and returns the message of the E it throws; fails the test when f
 // throws nothing or something else.
-#define EARTH_THROWN_MESSAGE(E, expr, out)                         \
-    do {                                                           \
-        bool thrown_ = false;                                      \
-        try {                                                      \
-            (void)(expr);                                          \
-        } catch (const E& e_) {                                    \
-            thrown_ = true;                                        \
-            out = e_.message();                                    \
-        }                                                          \
-        QVERIFY2(thrown_, "expected " #E " from " #expr);          \
+#define EARTH_THROWN_MESSAGE(E, expr, out)                \
+    do {                                                  \
+        bool thrown_ = false;                             \
+        try {                                             \
+            (void)(expr);                                 \
+        } catch (const E& e_) {                           \
+            thrown_ = true;                               \
+            out = e_.message();                           \
+        }                                                 \
+        QVERIFY2(thrown_, "expected " #E " from " #expr); \
     } while (false)

@@ -12,8 +12,7 @@ namespace earth::testing {
 class HeadlessView : public View {
 public:
     HeadlessView() {
-        for (int i = 0; i < kFieldCount; ++i)
-            texts[i] = layoutText(Field(i)).toString();
+        for (int i = 0; i < kFieldCount; ++i) texts[i] = layoutText(Field(i)).toString();
     }
 
     QString text(Field field) const override { return texts[int(field)]; }
