@@ -1,0 +1,38 @@
+#include "window/design_fonts.h"
+
+#include <QFont>
+#include <QWidget>
+#include <cmath>
+
+namespace earth {
+
+namespace {
+
+constexpr double kDesignDpi = 96.0;
+constexpr double kPointsPerInch = 72.0;
+
+bool isMincho(const QString& family) {
+    return family.contains(u"明朝") || family.contains(u"Mincho", Qt::CaseInsensitive);
+}
+
+QFont designFont(const QFont& designed) {
+    QFont font = designed;
+    const QString family = designed.family();
+    font.setFamilies({family, isMincho(family) ? QStringLiteral("Noto Serif CJK JP")
+                                               : QStringLiteral("Noto Sans CJK JP")});
+    if (designed.pointSizeF() > 0)
+        font.setPixelSize(int(std::lround(designed.pointSizeF() * kDesignDpi / kPointsPerInch)));
+    return font;
+}
+
+}  // namespace
+
+void applyDesignFonts(QWidget* window) {
+    window->setFont(designFont(window->font()));
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetFont) && child->font().pixelSize() <= 0)
+            child->setFont(designFont(child->font()));
+    }
+}
+
+}  // namespace earth

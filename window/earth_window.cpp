@@ -1,0 +1,96 @@
+#include "window/earth_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "runtime/errors.h"
+#include "window/design_fonts.h"
+#include "window/ui_earth.h"
+#include "window/widget_view.h"
+
+namespace earth {
+
+EarthWindow::EarthWindow(QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::EarthWindow>()) {
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("Earth"));
+    applyDesignFonts(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();  // labels size themselves to their captions
+
+    m_view = std::make_unique<WidgetView>(this);
+    m_earth = std::make_unique<TEarth>(*m_view);
+    connectEvents();
+
+    create();  // a native window, so that placement knows the frame
+    dispatch(&TEarth::FormCreate, this);
+}
+
+EarthWindow::~EarthWindow() = default;
+
+void EarthWindow::connectEvents() {
+    const auto onClick = [this](QAbstractButton* button, Operation operation) {
+        connect(button, &QAbstractButton::clicked, this,
+                [=, this] { dispatch(operation, button); });
+    };
+    onClick(m_ui->Calc, &TEarth::CalcClick);
+    onClick(m_ui->Mom, &TEarth::MomClick);
+    onClick(m_ui->Mas, &TEarth::MasClick);
+    onClick(m_ui->AsteroidCalc, &TEarth::AsteroidCalcClick);
+    onClick(m_ui->Button1, &TEarth::Button1Click);
+
+    // Only the user's edits: text set by the calculator runs its change
+    // operation through TEarth::assign.
+    const auto onEdit = [this](QLineEdit* edit, Operation operation) {
+        connect(edit, &QLineEdit::textEdited, this, [=, this] { dispatch(operation, edit); });
+    };
+    onEdit(m_ui->Lati, &TEarth::LatiChange);
+    onEdit(m_ui->EditDencity, &TEarth::EditDencityChange);
+    onEdit(m_ui->EditSize, &TEarth::EditSizeChange);
+    onEdit(m_ui->EditVelocity, &TEarth::EditVelocityChange);
+
+    // Selecting the option already selected emits no toggled(true).
+    const auto onSelect = [this](QRadioButton* button, Operation operation) {
+        connect(button, &QAbstractButton::toggled, this, [=, this](bool on) {
+            if (on)
+                dispatch(operation, button);
+        });
+    };
+    onSelect(m_ui->RadioAll, &TEarth::RadioAllClick);
+    onSelect(m_ui->RadioNC, &TEarth::RadioNCClick);
+
+    m_ui->Inpact->installEventFilter(this);
+}
+
+bool EarthWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Inpact && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        dispatch(&TEarth::InpactClick, watched);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void EarthWindow::dispatch(Operation operation, QObject* sender) {
+    try {
+        (m_earth.get()->*operation)(sender);
+    } catch (const Exception& failure) {
+        showError(failure.message());
+    }
+}
+
+void EarthWindow::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    errorBoxText(message), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void EarthWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_placedOnScreen) {
+        m_placedOnScreen = true;
+        m_view->refreshPlacement();
+    }
+}
+
+}  // namespace earth

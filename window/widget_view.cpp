@@ -1,0 +1,125 @@
+#include "window/widget_view.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWindow>
+#include <stdexcept>
+
+#include "window/digits_only_validator.h"
+
+namespace earth {
+
+namespace {
+
+template <class W>
+W* required(QObject* root, QStringView name) {
+    W* widget = root->findChild<W*>(name.toString());
+    if (!widget)
+        throw std::logic_error("the window has no control " + name.toString().toStdString());
+    return widget;
+}
+
+bool isDigitsOnly(Field field) {
+    return field == Field::EditDencity || field == Field::EditSize || field == Field::EditVelocity;
+}
+
+}  // namespace
+
+WidgetView::WidgetView(QMainWindow* window)
+    : m_window(window),
+      m_log(required<QPlainTextEdit>(window, u"Memo1")),
+      m_progress(required<QProgressBar>(window, u"ProgressBar")),
+      m_panel(required<QFrame>(window, u"Inpact")) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        const Field field = Field(i);
+        FieldWidget& w = m_fields[std::size_t(i)];
+        QWidget* widget = required<QWidget>(window, fieldName(field));
+        w.edit = qobject_cast<QLineEdit*>(widget);
+        w.label = qobject_cast<QLabel*>(widget);
+        if (!w.edit && !w.label)
+            throw std::logic_error("a field is neither a line edit nor a label");
+        if (w.edit && isDigitsOnly(field)) {
+            w.digitsOnly = new DigitsOnlyValidator(w.edit);
+            w.edit->setValidator(w.digitsOnly);
+        }
+    }
+    for (int i = 0; i < kOptionCount; ++i)
+        m_options[std::size_t(i)] = required<QRadioButton>(window, optionName(Option(i)));
+}
+
+QString WidgetView::text(Field field) const {
+    const FieldWidget& w = m_fields[std::size_t(field)];
+    return w.edit ? w.edit->text() : w.label->text();
+}
+
+void WidgetView::setText(Field field, const QString& text) {
+    const FieldWidget& w = m_fields[std::size_t(field)];
+    if (w.edit) {
+        if (w.digitsOnly)
+            w.digitsOnly->expect(text);
+        w.edit->setText(text);  // emits no textEdited: that is for the user's edits
+    } else {
+        w.label->setText(text);
+        w.label->adjustSize();  // labels size themselves to their captions
+    }
+}
+
+void WidgetView::appendLog(const QString& line) {
+    // Always a new block: the log starts with one empty line that stays first.
+    QScrollBar* bar = m_log->verticalScrollBar();
+    const bool followEnd = bar->value() >= bar->maximum();
+    QTextCursor cursor(m_log->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(line);
+    if (followEnd)
+        bar->setValue(bar->maximum());
+}
+
+bool WidgetView::isChecked(Option option) const {
+    return m_options[std::size_t(option)]->isChecked();
+}
+
+void WidgetView::setChecked(Option option, bool checked) {
+    QRadioButton* button = m_options[std::size_t(option)];
+    const QSignalBlocker quiet(button);
+    button->setChecked(checked);
+}
+
+void WidgetView::setProgress(int position) { m_progress->setValue(position); }
+
+int WidgetView::progressMax() const { return m_progress->maximum(); }
+
+void WidgetView::close() { m_window->close(); }
+
+QMargins WidgetView::frameMargins() const {
+    const QWindow* handle = m_window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void WidgetView::placeWindow(int top, int left, int width, int height) {
+    m_outer = QRect(left, top, width, height);
+    refreshPlacement();
+}
+
+void WidgetView::refreshPlacement() {
+    if (m_outer.isEmpty())
+        return;
+    const QMargins frame = frameMargins();
+    m_window->move(m_outer.topLeft());  // a window's position includes its frame
+    m_window->resize(m_outer.width() - frame.left() - frame.right(),
+                     m_outer.height() - frame.top() - frame.bottom());
+}
+
+void WidgetView::setPanelWidth(int width) { m_panel->resize(width, m_panel->height()); }
+
+}  // namespace earth

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <array>
+
+#include "earth_form/view.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QPlainTextEdit;
+class QProgressBar;
+class QRadioButton;
+
+namespace earth {
+
+class DigitsOnlyValidator;
+
+// The calculator's view on the window's widgets, found by their object names.
+// Setting a text or an option here never emits the signals that the window
+// forwards to the calculator: only the user's own edits and choices do.
+class WidgetView : public View {
+public:
+    explicit WidgetView(QMainWindow* window);
+
+    QString text(Field field) const override;
+    void setText(Field field, const QString& text) override;
+    void appendLog(const QString& line) override;
+    bool isChecked(Option option) const override;
+    void setChecked(Option option, bool checked) override;
+    void setProgress(int position) override;
+    int progressMax() const override;
+    void close() override;
+    void placeWindow(int top, int left, int width, int height) override;
+    void setPanelWidth(int width) override;
+
+    // Applies the outer geometry again once the window system has told the real
+    // frame margins (they are often unknown until the window is shown).
+    void refreshPlacement();
+
+    QLineEdit* edit(Field field) const { return m_fields[std::size_t(field)].edit; }
+    QRadioButton* option(Option option) const { return m_options[std::size_t(option)]; }
+
+private:
+    struct FieldWidget {
+        QLineEdit* edit = nullptr;  // an input or result field
+        QLabel* label = nullptr;    // or a result label
+        DigitsOnlyValidator* digitsOnly = nullptr;
+    };
+
+    QMargins frameMargins() const;
+
+    QMainWindow* m_window;
+    std::array<FieldWidget, kFieldCount> m_fields{};
+    std::array<QRadioButton*, kOptionCount> m_options{};
+    QPlainTextEdit* m_log;
+    QProgressBar* m_progress;
+    QFrame* m_panel;
+    QRect m_outer;  // the requested outer geometry, empty until placed
+};
+
+}  // namespace earth
