@@ -1,0 +1,374 @@
+// The real window, driven as a user drives it.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+#include "runtime/number_text.h"
+#include "tests/support/error_box_answerer.h"
+#include "window/earth_window.h"
+
+using earth::testing::ErrorBoxAnswerer;
+
+namespace {
+
+constexpr int kLinesPerSweep = 241;
+const QString kWholeEarth = QStringLiteral("1.63457005986981104E27");
+const QString kWithoutCore = QStringLiteral("1.36019587090748311E27");
+
+QString notANumber(const QString& text) {
+    return QStringLiteral("'%1' は浮動小数点数ではありません.").arg(text);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { window.reset(); }
+
+    void controls_data();
+    void controls();
+    void startUp();
+    void placement();
+    void typingLatitude();
+    void overflowingLatitude();
+    void calcWithUnparsableLatitude();
+    void errorBox();
+    void impactFieldsTakeDigitsOnly();
+    void impactRecomputesOnKeystrokes();
+    void options();
+    void modelButtons();
+    void zeroRetrogradeKeepsDayLabels();
+    void panelAndMenuDoNothing();
+    void exitButton();
+
+private:
+    template <class W>
+    W* control(const char* name) const {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString label(const char* name) const { return control<QLabel>(name)->text(); }
+    int logLines() const { return control<QPlainTextEdit>("Memo1")->document()->blockCount(); }
+    void retype(const char* field, const QString& keys) {
+        QLineEdit* edit = control<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+    }
+
+    std::unique_ptr<EarthWindow> window;
+};
+
+void WindowTest::init() {
+    FormatSettings.DecimalSeparator = u'.';
+    window = std::make_unique<EarthWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QString>("caption");
+    const QString top = QStringLiteral("centralwidget");
+    const QString panel = QStringLiteral("Inpact");
+    const auto row = [](const QString& name, const char* cls, const QString& parent,
+                        const QString& caption) {
+        QTest::newRow(name.toLatin1()) << name << QString::fromLatin1(cls) << parent << caption;
+    };
+    row("Label14", "QLabel", top, "地球の自転による遠心力　");
+    row("Label15", "QLabel", top, "2019年8月13日～16日　Tavelin");
+    row("Label17", "QLabel", top, "厳密値　5.974×1024kg");
+    row("Label32", "QLabel", top, " 2019.10.15    ver4.1 ");
+    row("Label33", "QLabel", top, "天体衝突による自転の変化");
+    row("Label36", "QLabel", top, "正確には２４×０．９９７３秒");
+    row("Calc", "QPushButton", top, "遠心力再計算");
+    row("Mom", "QPushButton", top, "角運動量計算");
+    row("Mas", "QPushButton", top, "地球の質量");
+    row("Button1", "QPushButton", top, "終了");
+    row("Lati", "QLineEdit", top, "0.00");
+    row("Edit7", "QLineEdit", top, "Edit7");
+    row("Edit8", "QLineEdit", top, "Edit8");
+    row("HEarth", "QLabel", top, "平均密度からの質量");
+    row("LabelP", "QLabel", top, "LabelP");
+    row("Memo1", "QPlainTextEdit", top, "");
+    row("ProgressBar", "QProgressBar", top, "");
+    row("Inpact", "QFrame", top, "");
+    row("Label18", "QLabel", panel, "天体衝突");
+    row("Label28", "QLabel", panel, "逆行（自転を遅くする）");
+    row("Label30", "QLabel", panel, "順行（自転を速める）　　");
+    row("Label34", "QLabel", panel, "数値を変えると再計算します");
+    row("EditDencity", "QLineEdit", panel, "3.6000");
+    row("EditSize", "QLineEdit", panel, " 50.0000");
+    row("EditVelocity", "QLineEdit", panel, "21200.0000");
+    row("AsteroidCalc", "QPushButton", panel, "計算");
+    row("RadioNC", "QRadioButton", panel, "コアが液体で一緒に廻らない");
+    row("RadioAll", "QRadioButton", panel, "コアも含めて全部");
+    row("afterCFD", "QLabel", panel, "1.000000  倍（逆行）");
+    row("LabelDifS", "QLabel", panel, "-0.013433 秒");
+}
+
+void WindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QString, caption);
+    QWidget* w = window->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+    QCOMPARE(w->parentWidget()->objectName(), parentName);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        QCOMPARE(l->text(), caption);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        QCOMPARE(e->text(), caption);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(b->text(), caption);
+}
+
+void WindowTest::startUp() {
+    QCOMPARE(window->windowTitle(), u"遠心力と重力の比");
+    QPlainTextEdit* memo = control<QPlainTextEdit>("Memo1");
+    QCOMPARE(logLines(), 1 + 2 * kLinesPerSweep);
+    QCOMPARE(memo->document()->firstBlock().text(), QString());
+    QCOMPARE(memo->document()->findBlockByNumber(kLinesPerSweep).text(),
+             u"24.0 時間      462.96 [m/ss]    :     0.0335 [N]     0.0034");
+    QCOMPARE(memo->document()->lastBlock().text(),
+             u"24.0 時間      462.96 [m/ss]    :     0.0335 [N]     0.0034");
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), u" 24.00");
+    QCOMPARE(control<QLineEdit>("Edit4")->text(), u"9.8066");
+    QCOMPARE(label("energy"), u"52948391568000.0078 [J]");
+    QCOMPARE(label("NowM"), u"1.63456999999999993E27");
+    QCOMPARE(label("LabelDayD"), u"23.848804 時間");
+    QCOMPARE(control<QProgressBar>("ProgressBar")->value(), 0);
+    QCOMPARE(control<QProgressBar>("ProgressBar")->maximum(), 640);
+    QVERIFY(!control<QProgressBar>("ProgressBar")->isTextVisible());
+    QVERIFY(control<QRadioButton>("RadioAll")->isChecked());
+    QVERIFY(!control<QRadioButton>("RadioNC")->isChecked());
+
+    // Result labels size themselves to their texts.
+    QLabel* nowM = control<QLabel>("NowM");
+    QCOMPARE(nowM->width(), nowM->sizeHint().width());
+    QVERIFY(nowM->width() > 29);
+}
+
+void WindowTest::placement() {
+    QCOMPARE(window->frameGeometry(), QRect(300, 150, 1000, 840));
+    QFrame* panel = control<QFrame>("Inpact");
+    QCOMPARE(panel->width(), 360);
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(panel->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+    QMenuBar* menu = window->menuBar();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), u"使用方法");
+    QCOMPARE(menu->actions().at(1)->text(), u"HELP");
+}
+
+void WindowTest::typingLatitude() {
+    ErrorBoxAnswerer answerer;
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    QPlainTextEdit* memo = control<QPlainTextEdit>("Memo1");
+    int lines = logLines();
+
+    retype("Lati", "6");  // replaces the selection: one sweep
+    QCOMPARE(logLines(), lines += kLinesPerSweep);
+    QTest::keyClick(lati, Qt::Key_0);
+    QCOMPARE(logLines(), lines += kLinesPerSweep);
+    QCOMPARE(memo->document()->lastBlock().text(),
+             u"24.0 時間      231.48 [m/ss]    :     0.0021 [N]     0.0002");
+
+    QTest::keyClick(lati, Qt::Key_Backspace);
+    QTest::keyClick(lati, Qt::Key_Backspace);  // empty: unparsable
+    QCOMPARE(lati->text(), QString());
+    QTest::keyClick(lati, Qt::Key_Minus);  // "-": unparsable
+    QCOMPARE(logLines(), lines += kLinesPerSweep);  // only the "6" swept
+    QCOMPARE(answerer.texts(), (QStringList{notANumber(""), notANumber("-")}));
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), u" 24.00");
+
+    QTest::keyClicks(lati, "120");
+    QCOMPARE(logLines(), lines += 3 * kLinesPerSweep);
+    QCOMPARE(memo->document()->lastBlock().text(),
+             u"24.0 時間     -231.48 [m/ss]    :     0.0021 [N]     0.0002");
+    QCOMPARE(control<QLineEdit>("Edit2")->text(), u"-231.48");
+}
+
+void WindowTest::overflowingLatitude() {
+    ErrorBoxAnswerer answerer;
+    const int lines = logLines();
+    retype("Lati", "1e400");  // "1", "1e", "1e4" and "1e40" sweep
+    QCOMPARE(logLines(), lines + 4 * kLinesPerSweep);
+    QCOMPARE(answerer.texts(), QStringList{u"浮動小数点数のオーバーフロー."_qs});
+    QCOMPARE(window->earth().Latitude, 1e40);
+}
+
+void WindowTest::calcWithUnparsableLatitude() {
+    ErrorBoxAnswerer answerer;
+    retype("Lati", "60x");
+    QCOMPARE(answerer.texts(), QStringList{notANumber("60x")});
+    const int lines = logLines();
+    QTest::mouseClick(control<QPushButton>("Calc"), Qt::LeftButton);
+    QCOMPARE(logLines(), lines + kLinesPerSweep);
+    QCOMPARE(control<QPlainTextEdit>("Memo1")->document()->lastBlock().text(),
+             u"24.0 時間      231.48 [m/ss]    :     0.0021 [N]     0.0002");
+    QCOMPARE(answerer.boxes.size(), 1);
+}
+
+void WindowTest::errorBox() {
+    ErrorBoxAnswerer answerer;
+    retype("Lati", " ");
+    QCOMPARE(answerer.boxes.size(), 1);
+    const ErrorBoxAnswerer::Box& box = answerer.boxes.first();
+    QCOMPARE(box.text, notANumber(" "));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(box.modal);
+    QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
+}
+
+void WindowTest::impactFieldsTakeDigitsOnly() {
+    QLineEdit* size = control<QLineEdit>("EditSize");
+    size->setFocus();
+    size->end(false);
+    QTest::keyClicks(size, "x.-, ");
+    QCOMPARE(size->text(), u" 50.0000");  // program text stays, typed non-digits do not
+    QTest::keyClick(size, Qt::Key_1);
+    QCOMPARE(size->text(), u" 50.00001");
+    QCOMPARE(window->earth().Siz, 50.00001);
+
+    size->selectAll();
+    size->insert(QStringLiteral("1.5"));  // as a paste does
+    QCOMPARE(size->text(), u" 50.00001");
+    size->selectAll();
+    size->insert(QStringLiteral("100"));
+    QCOMPARE(size->text(), u"100");
+    QCOMPARE(window->earth().Siz, 100.0);
+
+    size->setText(QStringLiteral("2.5"));  // text from code is not filtered
+    QCOMPARE(size->text(), u"2.5");
+}
+
+void WindowTest::impactRecomputesOnKeystrokes() {
+    ErrorBoxAnswerer answerer;
+    retype("EditDencity", "1");
+    retype("EditSize", "1");
+    retype("EditVelocity", "1");
+    QCOMPARE(label("energy"), u"0.2618 [J]");
+    QCOMPARE(label("AsteroidM"), u"26808251733.3333");
+
+    retype("EditSize", "100000");
+    retype("EditVelocity", "100000");
+    QCOMPARE(label("AfterMD"), u"-2.67919060333333381E30 (逆回転）");
+    QCOMPARE(label("afterCFD"), u"2686582.459702 倍(逆回転）");
+    QCOMPARE(label("LabelDayD"), u"-0.014550 (逆回転）");
+    QCOMPARE(label("LabelDifS"), u"85908.060416 秒");
+
+    // Emptying the size stops every recomputation at the size.
+    QTest::keyClick(control<QLineEdit>("EditSize"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control<QLineEdit>("EditSize"), Qt::Key_Delete);
+    retype("EditDencity", "7");
+    QCOMPARE(answerer.texts(), (QStringList{notANumber(""), notANumber("")}));
+    QCOMPARE(window->earth().Den, 7.0);
+    QCOMPARE(label("AfterMD"), u"-2.67919060333333381E30 (逆回転）");
+}
+
+void WindowTest::options() {
+    QRadioButton* withoutCore = control<QRadioButton>("RadioNC");
+    QRadioButton* whole = control<QRadioButton>("RadioAll");
+    QTest::mouseClick(withoutCore, Qt::LeftButton);
+    QVERIFY(withoutCore->isChecked());
+    QVERIFY(!whole->isChecked());
+    QCOMPARE(label("NowM"), kWithoutCore);
+    QCOMPARE(control<QLineEdit>("Edit7")->text(), kWithoutCore);
+    QCOMPARE(label("LabelP"), u"45.47");
+    QCOMPARE(control<QProgressBar>("ProgressBar")->value(), 291);
+
+    // A keystroke recomputes with the core left out.
+    control<QLabel>("NowM")->setText(QStringLiteral("stale"));
+    retype("EditVelocity", "21200");
+    QCOMPARE(label("NowM"), kWithoutCore);
+
+    // The option already selected runs nothing.
+    control<QLabel>("NowM")->setText(QStringLiteral("stale"));
+    QTest::mouseClick(withoutCore, Qt::LeftButton);
+    QCOMPARE(label("NowM"), u"stale");
+
+    QTest::mouseClick(whole, Qt::LeftButton);
+    QVERIFY(!withoutCore->isChecked());
+    QCOMPARE(label("NowM"), u"1.63456999999999993E27");
+}
+
+void WindowTest::modelButtons() {
+    QTest::mouseClick(control<QPushButton>("Mas"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>("Edit8")->text(), u"5.97010504825487738E24");
+    QCOMPARE(label("HEarth"), u"平均質量5.97729648122211782E24");
+    QCOMPARE(label("LabelP"), u"100.16");
+    QCOMPARE(control<QProgressBar>("ProgressBar")->value(), 640);
+
+    const QString afterMR = label("AfterMR");
+    QTest::mouseClick(control<QPushButton>("Mom"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>("Edit7")->text(), kWholeEarth);
+    QCOMPARE(label("NowM"), kWholeEarth);
+    QCOMPARE(label("AfterMR"), afterMR);  // the impact labels are not recomputed
+    QCOMPARE(label("LabelP"), u"100.16");
+}
+
+void WindowTest::zeroRetrogradeKeepsDayLabels() {
+    ErrorBoxAnswerer answerer;
+    retype("EditDencity", "1");
+    retype("EditSize", "1");
+    retype("EditVelocity", "6097264440290145");
+    const QString dayR = label("LabelDayR");
+    QTest::keyClick(control<QLineEdit>("EditVelocity"), Qt::Key_2);
+    QCOMPARE(answerer.texts().last(), u"0 による浮動小数点数除算."_qs);
+    QCOMPARE(label("AfterMD"), u"0.00000000（逆行）");
+    QCOMPARE(label("afterCFD"), u"0.000000  倍（逆行）");
+    QCOMPARE(label("LabelDayR"), dayR);
+}
+
+void WindowTest::panelAndMenuDoNothing() {
+    const QString energy = label("energy");
+    const int lines = logLines();
+    QTest::mouseClick(control<QFrame>("Inpact"), Qt::LeftButton, {}, QPoint(5, 5));
+    for (QAction* entry : window->menuBar()->actions())
+        entry->trigger();
+    QCOMPARE(label("energy"), energy);
+    QCOMPARE(logLines(), lines);
+    QVERIFY(window->isVisible());
+}
+
+void WindowTest::exitButton() {
+    // The message loop ends, with exit code 0, when the exit button closes the window.
+    QTimer::singleShot(0, this,
+                       [this] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); });
+    QTimer::singleShot(10000, qApp, [] { QApplication::exit(99); });  // if it never closes
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window.moc"
