@@ -1,0 +1,87 @@
+// Keystrokes on the real window (offscreen platform), events and painting
+// included: a change of Lati with a short and a long log, and a change of an
+// impact field with each option.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextDocument>
+
+#include "window/earth_window.h"
+
+namespace {
+
+EarthWindow* g_window = nullptr;
+
+constexpr int kIterations = 40;
+constexpr int kRepetitions = 5;
+
+void setLog(int lines) {
+    auto* memo = g_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QString text;
+    const QString row = QStringLiteral("12.3 時間      903.43 [m/ss]    :     0.1275 [N]     0.0130\n");
+    text.reserve(qsizetype(lines) * row.size());
+    for (int i = 0; i < lines; ++i)
+        text += row;
+    memo->setPlainText(text);
+    QApplication::processEvents();
+}
+
+void BM_LatiChange(benchmark::State& state) {
+    const int logLines = int(state.range(0));
+    setLog(logLines);
+    int n = 0;
+    for (auto _ : state) {
+        g_window->earth().assign(earth::Field::Lati, QString::number(10 + (n++ % 2)));
+        QApplication::processEvents();
+    }
+    state.counters["log_lines"] = logLines;
+}
+BENCHMARK(BM_LatiChange)
+    ->Arg(0)
+    ->Arg(200000)
+    ->ArgName("lines")
+    ->Iterations(kIterations)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ImpactKeystroke(benchmark::State& state) {
+    const bool withoutCore = state.range(0) != 0;
+    setLog(0);
+    auto* option = g_window->findChild<QRadioButton*>(withoutCore ? QStringLiteral("RadioNC")
+                                                                  : QStringLiteral("RadioAll"));
+    option->click();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        g_window->earth().assign(earth::Field::EditVelocity, QString::number(21200 + (n++ % 2)));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ImpactKeystroke)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("withoutCore")
+    ->Iterations(kIterations)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    EarthWindow window;
+    window.show();
+    QApplication::processEvents();
+    g_window = &window;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
