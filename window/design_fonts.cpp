@@ -1,6 +1,7 @@
 #include "window/design_fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 #include <cmath>
 
@@ -18,8 +19,14 @@ bool isMincho(const QString& family) {
 QFont designFont(const QFont& designed) {
     QFont font = designed;
     const QString family = designed.family();
-    font.setFamilies({family, isMincho(family) ? QStringLiteral("Noto Serif CJK JP")
-                                               : QStringLiteral("Noto Sans CJK JP")});
+    const QString fallback = isMincho(family) ? QStringLiteral("Noto Serif CJK JP")
+                                              : QStringLiteral("Noto Sans CJK JP");
+    // A missing family would be replaced by the system's own substitute first,
+    // and then every caption would load two faces.
+    if (QFontDatabase::hasFamily(family))
+        font.setFamilies({family, fallback});
+    else
+        font.setFamilies({fallback});
     if (designed.pointSizeF() > 0)
         font.setPixelSize(int(std::lround(designed.pointSizeF() * kDesignDpi / kPointsPerInch)));
     return font;

@@ -74,7 +74,9 @@ bool EarthWindow::eventFilter(QObject* watched, QEvent* event) {
 void EarthWindow::dispatch(Operation operation, QObject* sender) {
     try {
         (m_earth.get()->*operation)(sender);
+        m_view->flushLog();
     } catch (const Exception& failure) {
+        m_view->flushLog();
         showError(failure.message());
     }
 }

@@ -74,13 +74,22 @@ void WidgetView::setText(Field field, const QString& text) {
 }
 
 void WidgetView::appendLog(const QString& line) {
+    if (m_pendingLog.isEmpty())
+        QMetaObject::invokeMethod(m_log, [this] { flushLog(); }, Qt::QueuedConnection);
     // Always a new block: the log starts with one empty line that stays first.
+    m_pendingLog += u'\n';
+    m_pendingLog += line;
+}
+
+void WidgetView::flushLog() {
+    if (m_pendingLog.isEmpty())
+        return;
     QScrollBar* bar = m_log->verticalScrollBar();
     const bool followEnd = bar->value() >= bar->maximum();
     QTextCursor cursor(m_log->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
-    cursor.insertText(line);
+    cursor.insertText(m_pendingLog);
+    m_pendingLog.clear();
     if (followEnd)
         bar->setValue(bar->maximum());
 }

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QString>
 #include <array>
 
 #include "earth_form/view.h"
@@ -36,6 +37,12 @@ public:
     void placeWindow(int top, int left, int width, int height) override;
     void setPanelWidth(int width) override;
 
+    // Writes the lines appended since the last flush into the log. Appending
+    // line by line costs a layout pass each, so the lines of one operation go
+    // in together: the window flushes when an event has been handled, and a
+    // queued flush catches calls from outside an event.
+    void flushLog();
+
     // Applies the outer geometry again once the window system has told the real
     // frame margins (they are often unknown until the window is shown).
     void refreshPlacement();
@@ -59,6 +66,7 @@ private:
     QProgressBar* m_progress;
     QFrame* m_panel;
     QRect m_outer;  // the requested outer geometry, empty until placed
+    QString m_pendingLog;  // "\n" + line for each line not yet in the log
 };
 
 }  // namespace earth
