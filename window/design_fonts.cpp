@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
+#include <algorithm>
 #include <QWidget>
 #include <cmath>
 
@@ -39,6 +41,20 @@ void applyDesignFonts(QWidget* window) {
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (child->testAttribute(Qt::WA_SetFont) && child->font().pixelSize() <= 0)
             child->setFont(designFont(child->font()));
+    }
+}
+
+void fitCaptionsToDesign(QWidget* window) {
+    constexpr double kTolerance = 1.1;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const int designed = label->width();
+        label->adjustSize();
+        if (label->width() <= designed * kTolerance)
+            continue;
+        QFont font = label->font();
+        font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * designed / label->width()));
+        label->setFont(font);
+        label->adjustSize();
     }
 }
 

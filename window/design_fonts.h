@@ -10,4 +10,9 @@ namespace earth {
 // fonts are missing.
 void applyDesignFonts(QWidget* window);
 
+// Sizes every label to its caption, as labels do. A caption that the fallback
+// font makes much wider than designed would run under its neighbours, so it is
+// condensed to its designed width.
+void fitCaptionsToDesign(QWidget* window);
+
 }  // namespace earth

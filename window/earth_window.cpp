@@ -17,8 +17,7 @@ EarthWindow::EarthWindow(QWidget* parent)
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("Earth"));
     applyDesignFonts(this);
-    for (QLabel* label : findChildren<QLabel*>())
-        label->adjustSize();  // labels size themselves to their captions
+    fitCaptionsToDesign(this);
 
     m_view = std::make_unique<WidgetView>(this);
     m_earth = std::make_unique<TEarth>(*m_view);
