@@ -42,6 +42,8 @@ private slots:
     void startUp();
     void placement();
     void typingLatitude();
+    void retypingTheSameTextRunsNothing();
+    void longTextInTheErrorBox();
     void overflowingLatitude();
     void calcWithUnparsableLatitude();
     void errorBox();
@@ -210,6 +212,31 @@ void WindowTest::typingLatitude() {
     QCOMPARE(memo->document()->lastBlock().text(),
              u"24.0 時間     -231.48 [m/ss]    :     0.0021 [N]     0.0002");
     QCOMPARE(control<QLineEdit>("Edit2")->text(), u"-231.48");
+}
+
+void WindowTest::retypingTheSameTextRunsNothing() {
+    retype("Lati", "7");
+    const int lines = logLines();
+    retype("Lati", "7");  // an edit, but the same text
+    QCOMPARE(logLines(), lines);
+}
+
+void WindowTest::longTextInTheErrorBox() {
+    ErrorBoxAnswerer answerer;
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->setFocus();
+    lati->selectAll();
+    lati->insert(QString(3000, u'x'));  // as a paste does
+    QCOMPARE(answerer.boxes.size(), 1);
+    const QString shown = answerer.boxes.first().text;
+    QVERIFY(shown.size() <= 1002);
+    QVERIFY(shown.startsWith(u"'xxxxx"));
+    QVERIFY(shown.contains(u"x…x"));
+    QVERIFY(shown.endsWith(u"xxxxx' は浮動小数点数ではありません."));
+
+    lati->selectAll();
+    lati->insert(QString(100000, u'1'));  // longer than any field holds
+    QCOMPARE(lati->text().size(), 4096);
 }
 
 void WindowTest::overflowingLatitude() {

@@ -42,13 +42,17 @@ void EarthWindow::connectEvents() {
 
     // Only the user's edits: text set by the calculator runs its change
     // operation through TEarth::assign.
-    const auto onEdit = [this](QLineEdit* edit, Operation operation) {
-        connect(edit, &QLineEdit::textEdited, this, [=, this] { dispatch(operation, edit); });
+    const auto onEdit = [this](Field field, Operation operation) {
+        QLineEdit* edit = m_view->edit(field);
+        connect(edit, &QLineEdit::textEdited, this, [=, this] {
+            if (m_view->takeUserEdit(field))
+                dispatch(operation, edit);
+        });
     };
-    onEdit(m_ui->Lati, &TEarth::LatiChange);
-    onEdit(m_ui->EditDencity, &TEarth::EditDencityChange);
-    onEdit(m_ui->EditSize, &TEarth::EditSizeChange);
-    onEdit(m_ui->EditVelocity, &TEarth::EditVelocityChange);
+    onEdit(Field::Lati, &TEarth::LatiChange);
+    onEdit(Field::EditDencity, &TEarth::EditDencityChange);
+    onEdit(Field::EditSize, &TEarth::EditSizeChange);
+    onEdit(Field::EditVelocity, &TEarth::EditVelocityChange);
 
     // Selecting the option already selected emits no toggled(true).
     const auto onSelect = [this](QRadioButton* button, Operation operation) {
@@ -81,8 +85,14 @@ void EarthWindow::dispatch(Operation operation, QObject* sender) {
 }
 
 void EarthWindow::showError(const QString& message) {
+    // A message quoting a pasted page is cut in the middle: the box would take
+    // a long time to lay out and no screen could show it.
+    constexpr qsizetype kMaxShown = 1000;
+    QString shown = message;
+    if (shown.size() > kMaxShown)
+        shown = shown.left(kMaxShown / 2) + QStringLiteral("…") + shown.right(kMaxShown / 2);
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    errorBoxText(message), QMessageBox::Ok, this);
+                    errorBoxText(shown), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 #include "window/digits_only_validator.h"
@@ -47,6 +48,8 @@ WidgetView::WidgetView(QMainWindow* window)
         w.label = qobject_cast<QLabel*>(widget);
         if (!w.edit && !w.label)
             throw std::logic_error("a field is neither a line edit nor a label");
+        if (w.edit)
+            w.known = w.edit->text();
         if (w.edit && isDigitsOnly(field)) {
             w.digitsOnly = new DigitsOnlyValidator(w.edit);
             w.edit->setValidator(w.digitsOnly);
@@ -62,8 +65,9 @@ QString WidgetView::text(Field field) const {
 }
 
 void WidgetView::setText(Field field, const QString& text) {
-    const FieldWidget& w = m_fields[std::size_t(field)];
+    FieldWidget& w = m_fields[std::size_t(field)];
     if (w.edit) {
+        w.known = text;
         if (w.digitsOnly)
             w.digitsOnly->expect(text);
         w.edit->setText(text);  // emits no textEdited: that is for the user's edits
@@ -71,6 +75,22 @@ void WidgetView::setText(Field field, const QString& text) {
         w.label->setText(text);
         w.label->adjustSize();  // labels size themselves to their captions
     }
+}
+
+bool WidgetView::takeUserEdit(Field field) {
+    constexpr qsizetype kLongText = 256;
+    FieldWidget& w = m_fields[std::size_t(field)];
+    const QString text = w.edit->text();
+    if (std::max(text.size(), w.known.size()) > kLongText) {
+        const int cursor = w.edit->cursorPosition();
+        const QSignalBlocker quiet(w.edit);
+        w.edit->setText(text);  // the same text, without its undo history
+        w.edit->setCursorPosition(cursor);
+    }
+    if (text == w.known)
+        return false;
+    w.known = text;
+    return true;
 }
 
 void WidgetView::appendLog(const QString& line) {

@@ -37,6 +37,13 @@ public:
     void placeWindow(int top, int left, int width, int height) override;
     void setPanelWidth(int width) override;
 
+    // Called when the user has edited an input field: true when its text
+    // really changed (retyping a selected character edits but changes nothing).
+    // A line edit keeps one undo entry per character of every edit, so after an
+    // edit of a long text (a pasted page) the field's undo history is dropped
+    // rather than kept for the rest of the session.
+    bool takeUserEdit(Field field);
+
     // Writes the lines appended since the last flush into the log. Appending
     // line by line costs a layout pass each, so the lines of one operation go
     // in together: the window flushes when an event has been handled, and a
@@ -55,6 +62,7 @@ private:
         QLineEdit* edit = nullptr;  // an input or result field
         QLabel* label = nullptr;    // or a result label
         DigitsOnlyValidator* digitsOnly = nullptr;
+        QString known;  // the text the calculator last saw, for input fields
     };
 
     QMargins frameMargins() const;
