@@ -1,6 +1,7 @@
 #include "window/earth_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,6 +17,10 @@ EarthWindow::EarthWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::EarthWindow>()) {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("Earth"));
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/earthspin-%1.png").arg(size));
+    setWindowIcon(icon);
     applyDesignFonts(this);
     fitCaptionsToDesign(this);
 
