@@ -40,7 +40,8 @@ double bareIntegration(int first, std::array<double, earth::kRingCount>& rings) 
         double sum = 0;
         for (int i = 0; i <= j; ++i) {
             const int ii = 10 * i;
-            const double Mo = static_cast<double>(static_cast<long double>(jj * jj - ii * ii) * C * d);
+            const double Mo =
+                static_cast<double>(static_cast<long double>(jj * jj - ii * ii) * C * d);
             sum = static_cast<double>(static_cast<long double>(sum) + Mo);
         }
         rings[j] = sum;
@@ -54,8 +55,7 @@ double bareIntegration(int first, std::array<double, earth::kRingCount>& rings) 
 void BM_BareLoop(benchmark::State& state) {
     const int first = state.range(0) ? earth::layers::h2 : 0;
     std::array<double, earth::kRingCount> rings{};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bareIntegration(first, rings));
+    for (auto _ : state) benchmark::DoNotOptimize(bareIntegration(first, rings));
 }
 BENCHMARK(BM_BareLoop)->Arg(0)->Arg(1)->ArgName("withoutCore")->Unit(benchmark::kMicrosecond);
 
@@ -72,8 +72,7 @@ BENCHMARK(BM_MomClick)->Arg(0)->Arg(1)->ArgName("withoutCore")->Unit(benchmark::
 void BM_MasClick(benchmark::State& state) {
     NullView view(false);
     TEarth earth(view);
-    for (auto _ : state)
-        earth.MasClick();
+    for (auto _ : state) earth.MasClick();
 }
 BENCHMARK(BM_MasClick)->Unit(benchmark::kMicrosecond);
 

@@ -13,12 +13,12 @@
 namespace {
 
 // Values as the sweep and the impact panel format them.
-const std::vector<long double> kValues = {24.0L,        462.962962962963L, 0.0335L,
-                                          9.80665L,     111111.11111L,     52948391568000.0078L,
-                                          2.5575e20L,   1.63457e27L,       -0.013433L};
+const std::vector<long double> kValues = {24.0L,      462.962962962963L, 0.0335L,
+                                          9.80665L,   111111.11111L,     52948391568000.0078L,
+                                          2.5575e20L, 1.63457e27L,       -0.013433L};
 // Texts as the fields hold them.
-const std::vector<QString> kTexts = {"0.00", "3.6000", " 50.0000", "21200.0000", "60", "120",
-                                     "1e3"};
+const std::vector<QString> kTexts = {"0.00", "3.6000", " 50.0000", "21200.0000",
+                                     "60",   "120",    "1e3"};
 
 void BM_SnprintfDigits(benchmark::State& state) {
     char buffer[64];
@@ -34,8 +34,7 @@ BENCHMARK(BM_SnprintfDigits);
 
 void BM_Format(benchmark::State& state) {
     for (auto _ : state) {
-        for (const long double v : kValues)
-            benchmark::DoNotOptimize(Format(u"%6.4f", v));
+        for (const long double v : kValues) benchmark::DoNotOptimize(Format(u"%6.4f", v));
     }
     state.SetItemsProcessed(state.iterations() * kValues.size());
 }
@@ -43,8 +42,7 @@ BENCHMARK(BM_Format);
 
 void BM_Strtold(benchmark::State& state) {
     std::vector<QByteArray> texts;
-    for (const QString& t : kTexts)
-        texts.push_back(t.toLatin1());
+    for (const QString& t : kTexts) texts.push_back(t.toLatin1());
     for (auto _ : state) {
         for (const QByteArray& t : texts)
             benchmark::DoNotOptimize(std::strtold(t.constData(), nullptr));
@@ -55,8 +53,7 @@ BENCHMARK(BM_Strtold);
 
 void BM_StrToFloat(benchmark::State& state) {
     for (auto _ : state) {
-        for (const QString& t : kTexts)
-            benchmark::DoNotOptimize(StrToFloat(t));
+        for (const QString& t : kTexts) benchmark::DoNotOptimize(StrToFloat(t));
     }
     state.SetItemsProcessed(state.iterations() * kTexts.size());
 }

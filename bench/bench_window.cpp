@@ -21,10 +21,10 @@ constexpr int kRepetitions = 5;
 void setLog(int lines) {
     auto* memo = g_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QString text;
-    const QString row = QStringLiteral("12.3 時間      903.43 [m/ss]    :     0.1275 [N]     0.0130\n");
+    const QString row =
+        QStringLiteral("12.3 時間      903.43 [m/ss]    :     0.1275 [N]     0.0130\n");
     text.reserve(qsizetype(lines) * row.size());
-    for (int i = 0; i < lines; ++i)
-        text += row;
+    for (int i = 0; i < lines; ++i) text += row;
     memo->setPlainText(text);
     QApplication::processEvents();
 }
@@ -73,8 +73,7 @@ BENCHMARK(BM_ImpactKeystroke)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     EarthWindow window;
     window.show();

@@ -3,6 +3,9 @@
 // memory, then exits. bench/startup.sh runs both side by side.
 //   startup_probe earth|empty
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -11,8 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "window/earth_window.h"
 

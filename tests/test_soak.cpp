@@ -69,8 +69,7 @@ private:
     template <class W>
     W* control(const char* name) const {
         W* w = m_window->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
+        if (!w) qFatal("no control %s", name);
         return w;
     }
     void checkLog() const;
@@ -105,10 +104,10 @@ void SoakTest::longLesson() {
                                  control<QLineEdit>("EditVelocity")};
     QRadioButton* const options[] = {control<QRadioButton>("RadioAll"),
                                      control<QRadioButton>("RadioNC")};
-    const Qt::Key typed[] = {Qt::Key_0,      Qt::Key_1,     Qt::Key_2,      Qt::Key_3, Qt::Key_5,
-                             Qt::Key_7,      Qt::Key_9,     Qt::Key_Period, Qt::Key_Minus,
-                             Qt::Key_E,      Qt::Key_X,     Qt::Key_Space,  Qt::Key_Backspace,
-                             Qt::Key_Backspace};
+    const Qt::Key typed[] = {Qt::Key_0,         Qt::Key_1,        Qt::Key_2, Qt::Key_3,
+                             Qt::Key_5,         Qt::Key_7,        Qt::Key_9, Qt::Key_Period,
+                             Qt::Key_Minus,     Qt::Key_E,        Qt::Key_X, Qt::Key_Space,
+                             Qt::Key_Backspace, Qt::Key_Backspace};
     const QString pastes[] = {QString(kMegabyte, u'7'), QString(kMegabyte, u'x'),
                               QStringLiteral("0.") + QString(kMegabyte, u'0')};
 
@@ -158,8 +157,7 @@ void SoakTest::longLesson() {
             QCOMPARE(memo->document()->blockCount(), 1);
             m_expectedLines = 0;
         }
-        if (event == 1000)
-            rssAt1000 = peakRssKb();
+        if (event == 1000) rssAt1000 = peakRssKb();
     }
     const long rssAt10000 = peakRssKb();
     qInfo("peak RSS: %ld kB after 1,000 events, %ld kB after 10,000 (%d error boxes answered)",
@@ -179,8 +177,7 @@ void SoakTest::longLesson() {
 
     const auto fresh = HeadlessEarth::started();
     fresh->earth.select(options[1]->isChecked() ? Option::RadioNC : Option::RadioAll);
-    for (int i = 0; i < 4; ++i)
-        fresh->earth.assign(Field(int(Field::Lati) + i), finals[i]);
+    for (int i = 0; i < 4; ++i) fresh->earth.assign(Field(int(Field::Lati) + i), finals[i]);
     for (int i = 0; i < kFieldCount; ++i) {
         const Field f = Field(i);
         if (f == Field::Edit7 || f == Field::Edit8 || f == Field::HEarth || f == Field::LabelP)

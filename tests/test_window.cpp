@@ -1,5 +1,6 @@
 // The real window, driven as a user drives it.
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,14 +54,16 @@ private slots:
     void modelButtons();
     void zeroRetrogradeKeepsDayLabels();
     void panelAndMenuDoNothing();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabOrder();
     void exitButton();
 
 private:
     template <class W>
     W* control(const char* name) const {
         W* w = window->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
+        if (!w) qFatal("no control %s", name);
         return w;
     }
     QString label(const char* name) const { return control<QLabel>(name)->text(); }
@@ -202,7 +205,7 @@ void WindowTest::typingLatitude() {
     QTest::keyClick(lati, Qt::Key_Backspace);
     QTest::keyClick(lati, Qt::Key_Backspace);  // empty: unparsable
     QCOMPARE(lati->text(), QString());
-    QTest::keyClick(lati, Qt::Key_Minus);  // "-": unparsable
+    QTest::keyClick(lati, Qt::Key_Minus);           // "-": unparsable
     QCOMPARE(logLines(), lines += kLinesPerSweep);  // only the "6" swept
     QCOMPARE(answerer.texts(), (QStringList{notANumber(""), notANumber("-")}));
     QCOMPARE(control<QLineEdit>("Edit1")->text(), u" 24.00");
@@ -376,17 +379,68 @@ void WindowTest::panelAndMenuDoNothing() {
     const QString energy = label("energy");
     const int lines = logLines();
     QTest::mouseClick(control<QFrame>("Inpact"), Qt::LeftButton, {}, QPoint(5, 5));
-    for (QAction* entry : window->menuBar()->actions())
-        entry->trigger();
+    for (QAction* entry : window->menuBar()->actions()) entry->trigger();
     QCOMPARE(label("energy"), energy);
     QCOMPARE(logLines(), lines);
     QVERIFY(window->isVisible());
 }
 
+void WindowTest::accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("value");  // "" where the control has none to read
+    const auto row = [](const char* name, const char* spoken, const char* value) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(spoken)
+                            << QString::fromUtf8(value);
+    };
+    row("Lati", "緯度", "0.00");
+    row("Edit1", "自転周期", " 24.00");
+    row("Edit5", "遠心力と引力比", "0.0034");
+    row("Edit7", "角運動量(モデル計算値）", "Edit7");
+    row("EditDencity", "密度", "3.6000");
+    row("EditSize", "直径", " 50.0000");
+    row("EditVelocity", "速度", "21200.0000");
+    row("energy", "衝突時のエネルギー", "");
+    row("NowM", "現在の自転角運動量", "");
+    row("afterCFD", "衝突後の遠心力（逆行）", "");
+    row("LabelDifS", "時間差（逆行）", "");
+    row("Calc", "遠心力再計算", "");
+    row("AsteroidCalc", "計算", "");
+    row("RadioNC", "コアが液体で一緒に廻らない", "");
+    row("ProgressBar", "進捗", "");
+}
+
+void WindowTest::accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, value);
+    QWidget* w = window->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a11y);
+    QCOMPARE(a11y->text(QAccessible::Name), accessibleName);
+    if (!value.isEmpty()) QCOMPARE(a11y->text(QAccessible::Value), value);
+}
+
+void WindowTest::tabOrder() {
+    const QStringList expected = {
+        "Edit1",    "Edit2",        "Edit3",        "Button1", "Calc",    "Memo1", "Edit4",
+        "Edit5",    "Lati",         "Mom",          "Edit7",   "Mas",     "Edit8", "EditDencity",
+        "EditSize", "EditVelocity", "AsteroidCalc", "RadioNC", "RadioAll"};
+    QStringList chain;
+    QWidget* w = control<QWidget>("Edit1");
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != control<QWidget>("Edit1"));
+    QCOMPARE(chain.mid(0, expected.size()), expected);
+    QVERIFY(control<QPlainTextEdit>("Memo1")->tabChangesFocus());
+}
+
 void WindowTest::exitButton() {
     // The message loop ends, with exit code 0, when the exit button closes the window.
-    QTimer::singleShot(0, this,
-                       [this] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); });
+    QTimer::singleShot(
+        0, this, [this] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); });
     QTimer::singleShot(10000, qApp, [] { QApplication::exit(99); });  // if it never closes
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());

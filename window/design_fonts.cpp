@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace earth {
@@ -21,8 +21,8 @@ bool isMincho(const QString& family) {
 QFont designFont(const QFont& designed) {
     QFont font = designed;
     const QString family = designed.family();
-    const QString fallback = isMincho(family) ? QStringLiteral("Noto Serif CJK JP")
-                                              : QStringLiteral("Noto Sans CJK JP");
+    const QString fallback =
+        isMincho(family) ? QStringLiteral("Noto Serif CJK JP") : QStringLiteral("Noto Sans CJK JP");
     // A missing family would be replaced by the system's own substitute first,
     // and then every caption would load two faces.
     if (QFontDatabase::hasFamily(family))
@@ -49,8 +49,7 @@ void fitCaptionsToDesign(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const int designed = label->width();
         label->adjustSize();
-        if (label->width() <= designed * kTolerance)
-            continue;
+        if (label->width() <= designed * kTolerance) continue;
         QFont font = label->font();
         font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * designed / label->width()));
         label->setFont(font);

@@ -15,8 +15,7 @@ QValidator::State DigitsOnlyValidator::validate(QString& input, int&) const {
     const QStringView after(input);
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
+    while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
     qsizetype suffix = 0;
     while (suffix < shorter - prefix &&
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 
 #include "runtime/errors.h"
+#include "ui_earth.h"
 #include "window/design_fonts.h"
-#include "window/ui_earth.h"
 #include "window/widget_view.h"
 
 namespace earth {
@@ -50,8 +50,7 @@ void EarthWindow::connectEvents() {
     const auto onEdit = [this](Field field, Operation operation) {
         QLineEdit* edit = m_view->edit(field);
         connect(edit, &QLineEdit::textEdited, this, [=, this] {
-            if (m_view->takeUserEdit(field))
-                dispatch(operation, edit);
+            if (m_view->takeUserEdit(field)) dispatch(operation, edit);
         });
     };
     onEdit(Field::Lati, &TEarth::LatiChange);
@@ -62,8 +61,7 @@ void EarthWindow::connectEvents() {
     // Selecting the option already selected emits no toggled(true).
     const auto onSelect = [this](QRadioButton* button, Operation operation) {
         connect(button, &QAbstractButton::toggled, this, [=, this](bool on) {
-            if (on)
-                dispatch(operation, button);
+            if (on) dispatch(operation, button);
         });
     };
     onSelect(m_ui->RadioAll, &TEarth::RadioAllClick);

@@ -48,8 +48,7 @@ WidgetView::WidgetView(QMainWindow* window)
         w.label = qobject_cast<QLabel*>(widget);
         if (!w.edit && !w.label)
             throw std::logic_error("a field is neither a line edit nor a label");
-        if (w.edit)
-            w.known = w.edit->text();
+        if (w.edit) w.known = w.edit->text();
         if (w.edit && isDigitsOnly(field)) {
             w.digitsOnly = new DigitsOnlyValidator(w.edit);
             w.edit->setValidator(w.digitsOnly);
@@ -68,8 +67,7 @@ void WidgetView::setText(Field field, const QString& text) {
     FieldWidget& w = m_fields[std::size_t(field)];
     if (w.edit) {
         w.known = text;
-        if (w.digitsOnly)
-            w.digitsOnly->expect(text);
+        if (w.digitsOnly) w.digitsOnly->expect(text);
         w.edit->setText(text);  // emits no textEdited: that is for the user's edits
     } else {
         w.label->setText(text);
@@ -87,31 +85,29 @@ bool WidgetView::takeUserEdit(Field field) {
         w.edit->setText(text);  // the same text, without its undo history
         w.edit->setCursorPosition(cursor);
     }
-    if (text == w.known)
-        return false;
+    if (text == w.known) return false;
     w.known = text;
     return true;
 }
 
 void WidgetView::appendLog(const QString& line) {
     if (m_pendingLog.isEmpty())
-        QMetaObject::invokeMethod(m_log, [this] { flushLog(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_log, [this] { flushLog(); }, Qt::QueuedConnection);
     // Always a new block: the log starts with one empty line that stays first.
     m_pendingLog += u'\n';
     m_pendingLog += line;
 }
 
 void WidgetView::flushLog() {
-    if (m_pendingLog.isEmpty())
-        return;
+    if (m_pendingLog.isEmpty()) return;
     QScrollBar* bar = m_log->verticalScrollBar();
     const bool followEnd = bar->value() >= bar->maximum();
     QTextCursor cursor(m_log->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(m_pendingLog);
     m_pendingLog.clear();
-    if (followEnd)
-        bar->setValue(bar->maximum());
+    if (followEnd) bar->setValue(bar->maximum());
 }
 
 bool WidgetView::isChecked(Option option) const {
@@ -124,11 +120,17 @@ void WidgetView::setChecked(Option option, bool checked) {
     button->setChecked(checked);
 }
 
-void WidgetView::setProgress(int position) { m_progress->setValue(position); }
+void WidgetView::setProgress(int position) {
+    m_progress->setValue(position);
+}
 
-int WidgetView::progressMax() const { return m_progress->maximum(); }
+int WidgetView::progressMax() const {
+    return m_progress->maximum();
+}
 
-void WidgetView::close() { m_window->close(); }
+void WidgetView::close() {
+    m_window->close();
+}
 
 QMargins WidgetView::frameMargins() const {
     const QWindow* handle = m_window->windowHandle();
@@ -141,14 +143,15 @@ void WidgetView::placeWindow(int top, int left, int width, int height) {
 }
 
 void WidgetView::refreshPlacement() {
-    if (m_outer.isEmpty())
-        return;
+    if (m_outer.isEmpty()) return;
     const QMargins frame = frameMargins();
     m_window->move(m_outer.topLeft());  // a window's position includes its frame
     m_window->resize(m_outer.width() - frame.left() - frame.right(),
                      m_outer.height() - frame.top() - frame.bottom());
 }
 
-void WidgetView::setPanelWidth(int width) { m_panel->resize(width, m_panel->height()); }
+void WidgetView::setPanelWidth(int width) {
+    m_panel->resize(width, m_panel->height());
+}
 
 }  // namespace earth

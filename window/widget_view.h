@@ -73,7 +73,7 @@ private:
     QPlainTextEdit* m_log;
     QProgressBar* m_progress;
     QFrame* m_panel;
-    QRect m_outer;  // the requested outer geometry, empty until placed
+    QRect m_outer;         // the requested outer geometry, empty until placed
     QString m_pendingLog;  // "\n" + line for each line not yet in the log
 };
 

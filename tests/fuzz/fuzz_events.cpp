@@ -8,28 +8,25 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "earth_form/earth_form.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
 #include "tests/support/headless_view.h"
-#include "earth_form/earth_form.h"
 
 using namespace earth;
 
 namespace {
 
 constexpr int kLinesPerSweep = 241;
-constexpr Field kInputs[] = {Field::Lati, Field::EditDencity, Field::EditSize,
-                             Field::EditVelocity};
-constexpr Field kResults[] = {Field::energy,    Field::megaton,   Field::AsteroidM,
-                              Field::NowM,      Field::AfterMR,   Field::AfterMD,
-                              Field::AfterCFR,  Field::afterCFD,  Field::LabelDayR,
-                              Field::LabelDifH, Field::LabelDayD, Field::LabelDifS,
-                              Field::Edit1,     Field::Edit7,     Field::Edit8};
+constexpr Field kInputs[] = {Field::Lati, Field::EditDencity, Field::EditSize, Field::EditVelocity};
+constexpr Field kResults[] = {
+    Field::energy,    Field::megaton,   Field::AsteroidM, Field::NowM,      Field::AfterMR,
+    Field::AfterMD,   Field::AfterCFR,  Field::afterCFD,  Field::LabelDayR, Field::LabelDifH,
+    Field::LabelDayD, Field::LabelDifS, Field::Edit1,     Field::Edit7,     Field::Edit8};
 constexpr char16_t kAlphabet[] = u"0123456789012345678901234567.. ,+-eE\tx\u3000\uff11";
 
 void check(bool ok) {
-    if (!ok)
-        std::abort();
+    if (!ok) std::abort();
 }
 
 class Reader {
@@ -40,8 +37,7 @@ public:
     QString text() {
         const int length = byte() % 12;
         QString t;
-        for (int i = 0; i < length; ++i)
-            t += QChar(kAlphabet[byte() % (std::size(kAlphabet) - 1)]);
+        for (int i = 0; i < length; ++i) t += QChar(kAlphabet[byte() % (std::size(kAlphabet) - 1)]);
         return t;
     }
 
@@ -104,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(view.log.size() == linesBefore + sweeps * kLinesPerSweep);
         check(view.checked[0] != view.checked[1]);
         if (unparsableInput) {
-            for (const Field f : kResults)
-                check(view.texts[int(f)] == resultsBefore[int(f)]);
+            for (const Field f : kResults) check(view.texts[int(f)] == resultsBefore[int(f)]);
         }
     }
     return 0;

@@ -15,8 +15,7 @@
 namespace {
 
 void check(bool ok) {
-    if (!ok)
-        std::abort();
+    if (!ok) std::abort();
 }
 
 // The 18 significant digits and the exponent of |value|, correctly rounded.
@@ -30,12 +29,10 @@ std::string digitsOf(long double magnitude, int& exponent) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 13)
-        return 0;
+    if (size < 13) return 0;
     long double value = 0;
     std::memcpy(&value, data, 10);
-    if (!std::isfinite(value))
-        return 0;
+    if (!std::isfinite(value)) return 0;
     const int width = data[10] % 48;
     const int precision = data[11] % 19;
     FormatSettings.DecimalSeparator = (data[12] & 1) ? u',' : u'.';
@@ -53,14 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (scientific) {
         // Every significant digit, no trailing zeros, "E", the exponent padded to P up to 4.
         std::string mantissa = digits;
-        while (mantissa.size() > 1 && mantissa.back() == '0')
-            mantissa.pop_back();
+        while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
         QString expected = std::signbit(value) ? QStringLiteral("-") : QString();
         expected += QChar(mantissa[0]);
         if (mantissa.size() > 1)
             expected += FormatSettings.DecimalSeparator + QString::fromLatin1(mantissa.substr(1));
-        expected += QStringLiteral("E%1").arg(exponent, precision <= 4 ? precision : 0, 10,
-                                               QChar(u'0'));
+        expected +=
+            QStringLiteral("E%1").arg(exponent, precision <= 4 ? precision : 0, 10, QChar(u'0'));
         check(body == expected);
         return 0;
     }
@@ -70,10 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QRegularExpressionMatch m = fixed.match(body);
     check(m.hasMatch());
     QString allDigits = m.captured(2) + m.captured(3).mid(1);
-    while (allDigits.startsWith(u'0'))
-        allDigits.remove(0, 1);
-    while (allDigits.endsWith(u'0'))
-        allDigits.chop(1);
+    while (allDigits.startsWith(u'0')) allDigits.remove(0, 1);
+    while (allDigits.endsWith(u'0')) allDigits.chop(1);
     check(allDigits.size() <= 18);
     const bool nonZero = !allDigits.isEmpty();
     check(m.captured(1).isEmpty() == !(nonZero && std::signbit(value)));

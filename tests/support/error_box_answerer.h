@@ -28,18 +28,16 @@ public:
     QList<Box> boxes;
     QStringList texts() const {
         QStringList out;
-        for (const Box& b : boxes)
-            out << b.text;
+        for (const Box& b : boxes) out << b.text;
         return out;
     }
 
 private:
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        boxes.append({box->text(), box->windowTitle(), box->icon(), box->buttons().size(),
-                      box->isModal()});
+        if (!box || !box->isVisible()) return;
+        boxes.append(
+            {box->text(), box->windowTitle(), box->icon(), box->buttons().size(), box->isModal()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

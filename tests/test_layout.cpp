@@ -1,0 +1,76 @@
+// The window's layout at the scale factor of the environment (CTest runs this
+// at QT_SCALE_FACTOR 1 and 2): the impact panel holds its controls, no two of
+// its labels overlap with the start-up texts in place, and the window is drawn
+// at the monitor's resolution.
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include "window/earth_window.h"
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete window; }
+    void placement();
+    void panelHoldsItsControls();
+    void panelLabelsDoNotOverlap();
+    void drawnAtTheScreenResolution();
+
+private:
+    EarthWindow* window = nullptr;
+    QFrame* panel = nullptr;
+};
+
+void LayoutTest::initTestCase() {
+    window = new EarthWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    panel = window->findChild<QFrame*>(QStringLiteral("Inpact"));
+    QVERIFY(panel);
+}
+
+void LayoutTest::placement() {
+    // In device-independent pixels, so the window keeps fitting its scaled layout.
+    QCOMPARE(window->frameGeometry(), QRect(300, 150, 1000, 840));
+    QCOMPARE(panel->width(), 360);
+}
+
+void LayoutTest::panelHoldsItsControls() {
+    const QRect inside = panel->contentsRect();
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(inside.contains(child->geometry()),
+                 qPrintable(child->objectName() + QStringLiteral(" leaves the panel")));
+}
+
+void LayoutTest::panelLabelsDoNotOverlap() {
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(labels.size() > 20);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            QVERIFY2(!labels[i]->geometry().intersects(labels[j]->geometry()),
+                     qPrintable(labels[i]->objectName() + QStringLiteral(" overlaps ") +
+                                labels[j]->objectName()));
+        }
+    }
+    // The result labels have grown to their texts.
+    for (const char* name : {"AfterMR", "AfterMD", "NowM", "AsteroidM", "megaton"}) {
+        const QLabel* l = panel->findChild<QLabel*>(QString::fromLatin1(name));
+        QCOMPARE(l->width(), l->sizeHint().width());
+    }
+}
+
+void LayoutTest::drawnAtTheScreenResolution() {
+    const qreal scale = window->windowHandle()->devicePixelRatio();
+    QCOMPARE(scale, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") > 1 ? 2.0 : 1.0);
+    const QPixmap picture = panel->grab();
+    QCOMPARE(picture.deviceIndependentSize().toSize(), panel->size());
+    QCOMPARE(picture.size(), panel->size() * scale);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "test_layout.moc"
