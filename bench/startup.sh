@@ -9,18 +9,23 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 probe="$build/bench/startup_probe"
 declare -A ms kb
 for ((i = 0; i < runs; ++i)); do
-    for kind in empty earth; do
+    for kind in empty label earth; do
         read -r t _ m _ < <("$probe" "$kind" 2>/dev/null)
         ms[$kind]+="$t "
         kb[$kind]+="$m "
     done
 done
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-for kind in empty earth; do
+for kind in empty label earth; do
     printf '%-6s median %8s ms  %8s kB peak\n' "$kind" \
         "$(echo "${ms[$kind]}" | median)" "$(echo "${kb[$kind]}" | median)"
 done
-e=$(echo "${ms[earth]}" | median); m=$(echo "${ms[empty]}" | median)
-ek=$(echo "${kb[earth]}" | median); mk=$(echo "${kb[empty]}" | median)
-awk -v e="$e" -v m="$m" -v ek="$ek" -v mk="$mk" \
-    'BEGIN { printf "time ratio earth/empty %.2f, memory difference %.1f MB\n", e / m, (ek - mk) / 1024 }'
+compare() {
+    local a=$1 b=$2
+    awk -v e="$(echo "${ms[$a]}" | median)" -v m="$(echo "${ms[$b]}" | median)" \
+        -v ek="$(echo "${kb[$a]}" | median)" -v mk="$(echo "${kb[$b]}" | median)" -v a="$a" -v b="$b" \
+        'BEGIN { printf "%s/%s: time ratio %.2f, memory difference %.1f MB\n", a, b, e / m, (ek - mk) / 1024 }'
+}
+compare earth empty
+compare earth label
+compare label empty

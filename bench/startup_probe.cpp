@@ -1,12 +1,15 @@
-// Start-up probe: shows either the calculator or an empty QMainWindow, and at
-// the first paint prints the time since the process started and the peak
-// memory, then exits. bench/startup.sh runs both side by side.
-//   startup_probe earth|empty
+// Start-up probe: shows the calculator, an empty QMainWindow, or a QMainWindow
+// holding one Japanese label (the floor of any window with Japanese text: the
+// font database and a CJK face), and at the first paint prints the time since
+// the process started and the peak memory, then exits. bench/startup.sh runs
+// them side by side.
+//   startup_probe earth|empty|label
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
@@ -54,9 +57,14 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool earth = argc > 1 && std::string(argv[1]) == "earth";
+    const std::string kind = argc > 1 ? argv[1] : "empty";
     std::unique_ptr<QMainWindow> window =
-        earth ? std::make_unique<EarthWindow>() : std::make_unique<QMainWindow>();
+        kind == "earth" ? std::make_unique<EarthWindow>() : std::make_unique<QMainWindow>();
+    if (kind == "label") {
+        auto* label = new QLabel(QStringLiteral("地球の自転による遠心力"));
+        label->setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 8));
+        window->setCentralWidget(label);
+    }
     FirstPaint probe;
     window->installEventFilter(&probe);
     window->show();

@@ -59,10 +59,21 @@ bool parsesToDouble(const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FormatSettings.DecimalSeparator = u'.';
-    testing::HeadlessView view;
+    // Every input starts from the state start-up leaves, computed once.
+    static const auto startedUp = [] {
+        FormatSettings.DecimalSeparator = u'.';
+        struct Snapshot {
+            testing::HeadlessView view;
+            EarthModel model;
+        } snapshot;
+        TEarth earth(snapshot.view);
+        earth.FormCreate();
+        snapshot.model = earth;
+        return snapshot;
+    }();
+    testing::HeadlessView view = startedUp.view;
     TEarth earth(view);
-    earth.FormCreate();
+    static_cast<EarthModel&>(earth) = startedUp.model;
     check(view.log.size() == 1 + 2 * kLinesPerSweep);
 
     Reader in(data, size);
