@@ -21,6 +21,8 @@
 #include "runtime/number_text.h"
 #include "tests/support/earth_fixture.h"
 #include "tests/support/error_box_answerer.h"
+#include "tests/support/number_checks.h"
+#include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
 
 using namespace earth;
@@ -48,15 +50,6 @@ long peakRssKb() {
     return value;
 }
 
-bool parses(const QString& text) {
-    try {
-        (void)store(StrToFloat(text));
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 class SoakTest : public QObject {
@@ -68,9 +61,7 @@ private slots:
 private:
     template <class W>
     W* control(const char* name) const {
-        W* w = m_window->findChild<W*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
+        return earth::testing::findControl<W>(m_window, name);
     }
     void checkLog() const;
 
@@ -130,7 +121,8 @@ void SoakTest::longLesson() {
             } else {
                 QTest::keyClick(field, typed[pick(int(std::size(typed)))]);
             }
-            if (field == fields[0] && field->text() != before && parses(field->text()))
+            if (field == fields[0] && field->text() != before &&
+                earth::testing::storesAsDouble(field->text()))
                 m_expectedLines += kLinesPerSweep;
         } else if (kind < 90) {
             QTest::mouseClick(options[pick(2)], Qt::LeftButton);

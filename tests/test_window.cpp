@@ -15,6 +15,7 @@
 
 #include "runtime/number_text.h"
 #include "tests/support/error_box_answerer.h"
+#include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
 
 using earth::testing::ErrorBoxAnswerer;
@@ -62,9 +63,7 @@ private slots:
 private:
     template <class W>
     W* control(const char* name) const {
-        W* w = window->findChild<W*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
+        return earth::testing::findControl<W>(window.get(), name);
     }
     QString label(const char* name) const { return control<QLabel>(name)->text(); }
     int logLines() const { return control<QPlainTextEdit>("Memo1")->document()->blockCount(); }

@@ -12,6 +12,7 @@
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
 #include "tests/support/headless_view.h"
+#include "tests/support/number_checks.h"
 
 using namespace earth;
 
@@ -47,15 +48,6 @@ private:
     size_t m_pos = 0;
 };
 
-bool parsesToDouble(const QString& text) {
-    try {
-        (void)store(StrToFloat(text));
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -88,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const Field field = kInputs[op];
                 const QString text = in.text();
                 const bool changes = view.text(field) != text;
-                unparsableInput = changes && !parsesToDouble(text);
+                unparsableInput = changes && !testing::storesAsDouble(text);
                 sweeps = field == Field::Lati && changes && !unparsableInput;
                 earth.assign(field, text);
             } else if (op < 6) {
