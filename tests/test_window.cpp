@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QWindow>
 #include <memory>
 
 #include "runtime/number_text.h"
@@ -59,6 +60,7 @@ private slots:
     void accessibleNames();
     void tabOrder();
     void exitButton();
+    void closeBox();
 
 private:
     template <class W>
@@ -441,6 +443,14 @@ void WindowTest::exitButton() {
     QTimer::singleShot(
         0, this, [this] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); });
     QTimer::singleShot(10000, qApp, [] { QApplication::exit(99); });  // if it never closes
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+}
+
+void WindowTest::closeBox() {
+    // The window system's close request ends the message loop the same way.
+    QTimer::singleShot(0, this, [this] { window->windowHandle()->close(); });
+    QTimer::singleShot(10000, qApp, [] { QApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
 }
