@@ -16,6 +16,7 @@
 
 #include "runtime/number_text.h"
 #include "tests/support/error_box_answerer.h"
+#include "tests/support/impact_cases.h"
 #include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
 
@@ -51,6 +52,8 @@ private slots:
     void calcWithUnparsableLatitude();
     void errorBox();
     void impactFieldsTakeDigitsOnly();
+    void impactCases_data() { earth::testing::addImpactCases(); }
+    void impactCases();
     void impactRecomputesOnKeystrokes();
     void options();
     void modelButtons();
@@ -296,6 +299,22 @@ void WindowTest::impactFieldsTakeDigitsOnly() {
 
     size->setText(QStringLiteral("2.5"));  // text from code is not filtered
     QCOMPARE(size->text(), u"2.5");
+}
+
+void WindowTest::impactCases() {
+    QFETCH(QString, density);
+    QFETCH(QString, size);
+    QFETCH(QString, velocity);
+    QFETCH(QStringList, labels);
+    // Text set from outside runs nothing; the button computes from it.
+    control<QLineEdit>("EditDencity")->setText(density);
+    control<QLineEdit>("EditSize")->setText(size);
+    control<QLineEdit>("EditVelocity")->setText(velocity);
+    QTest::mouseClick(control<QPushButton>("AsteroidCalc"), Qt::LeftButton);
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString name = earth::fieldName(earth::testing::kImpactLabels[i]).toString();
+        if (!labels[i].isEmpty()) QCOMPARE(control<QLabel>(qPrintable(name))->text(), labels[i]);
+    }
 }
 
 void WindowTest::impactRecomputesOnKeystrokes() {
