@@ -55,7 +55,6 @@ public:
     void refreshPlacement();
 
     QLineEdit* edit(Field field) const { return m_fields[std::size_t(field)].edit; }
-    QRadioButton* option(Option option) const { return m_options[std::size_t(option)]; }
 
 private:
     struct FieldWidget {
