@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "earth_form/controls.h"
 
 namespace earth {
 
@@ -45,13 +48,23 @@ void applyDesignFonts(QWidget* window) {
 }
 
 void fitCaptionsToDesign(QWidget* window) {
+    // A few pixels over the design never reach a neighbour; a long caption can.
     constexpr double kTolerance = 1.1;
+    constexpr int kSlackPixels = 8;
+    QSet<QString> results;
+    for (int i = 0; i < kFieldCount; ++i) results.insert(fieldName(Field(i)).toString());
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const int designed = label->width();
         label->adjustSize();
-        if (label->width() <= designed * kTolerance) continue;
+        const int excess = label->width() - designed;
+        if (results.contains(label->objectName()) || label->text().isEmpty() ||
+            label->width() <= designed * kTolerance || excess <= kSlackPixels)
+            continue;
+        // Tighter letters rather than a condensed face: asking for a condensed
+        // width would make the font matcher pick another family.
         QFont font = label->font();
-        font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * designed / label->width()));
+        const qsizetype letters = label->text().size();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -std::ceil(double(excess) / letters));
         label->setFont(font);
         label->adjustSize();
     }

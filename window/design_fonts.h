@@ -10,9 +10,10 @@ namespace earth {
 // fonts are missing.
 void applyDesignFonts(QWidget* window);
 
-// Sizes every label to its caption, as labels do. A caption that the fallback
-// font makes much wider than designed would run under its neighbours, so it is
-// condensed to its designed width.
+// Sizes every label to its caption, as labels do. A fixed caption that the
+// fallback font makes much wider than designed would run under its neighbours,
+// so its letters are set closer until it fits its designed width. Result labels
+// keep their font: they grow with their texts.
 void fitCaptionsToDesign(QWidget* window);
 
 }  // namespace earth
