@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 
