@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("earthspin"));
-    EarthWindow window;
+    earth::EarthWindow window;
     window.show();
     return QApplication::exec();
 }

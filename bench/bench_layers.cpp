@@ -1,34 +1,13 @@
-// The angular momentum integration on a view that does nothing, against the
-// floor: a bare loop of the same arithmetic with no view, no checks, no text.
+// The layered model's integrations, timed directly, against the floor: a bare
+// loop of the same arithmetic with no checks and no per-ring hook.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
-#include "earth_form/earth_form.h"
-#include "physics/layers.h"
+#include "physics/layered_model.h"
 
 namespace {
-
-class NullView : public earth::View {
-public:
-    explicit NullView(bool withoutCore) : m_withoutCore(withoutCore) {}
-    QString text(earth::Field) const override { return {}; }
-    void setText(earth::Field, const QString&) override {}
-    void appendLog(const QString&) override {}
-    bool isChecked(earth::Option o) const override {
-        return (o == earth::Option::RadioNC) == m_withoutCore;
-    }
-    void setChecked(earth::Option, bool) override {}
-    void setProgress(int) override {}
-    int progressMax() const override { return 640; }
-    void close() override {}
-    void placeWindow(int, int, int, int) override {}
-    void setPanelWidth(int) override {}
-
-private:
-    bool m_withoutCore;
-};
 
 double bareIntegration(int first, std::array<double, earth::kRingCount>& rings) {
     namespace L = earth::layers;
@@ -59,21 +38,25 @@ void BM_BareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoop)->Arg(0)->Arg(1)->ArgName("withoutCore")->Unit(benchmark::kMicrosecond);
 
-void BM_MomClick(benchmark::State& state) {
-    NullView view(state.range(0) != 0);
-    TEarth earth(view);
-    for (auto _ : state) {
-        earth.MomClick();
-        benchmark::DoNotOptimize(earth.Momento);
-    }
+void BM_LayeredMomentum(benchmark::State& state) {
+    const int first = state.range(0) ? earth::kFirstMantleRing : 0;
+    earth::Rings rings{};
+    int reached = 0;
+    const earth::RingHook hook = [&reached](int p) { reached = p; };
+    for (auto _ : state) benchmark::DoNotOptimize(earth::layeredMomentum(first, rings, hook));
+    benchmark::DoNotOptimize(reached);
 }
-BENCHMARK(BM_MomClick)->Arg(0)->Arg(1)->ArgName("withoutCore")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayeredMomentum)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("withoutCore")
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_MasClick(benchmark::State& state) {
-    NullView view(false);
-    TEarth earth(view);
-    for (auto _ : state) earth.MasClick();
+void BM_LayeredMass(benchmark::State& state) {
+    earth::Rings rings{};
+    const earth::RingHook hook = [](int) {};
+    for (auto _ : state) benchmark::DoNotOptimize(earth::layeredMass(rings, hook));
 }
-BENCHMARK(BM_MasClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayeredMass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

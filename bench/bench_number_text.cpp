@@ -10,6 +10,8 @@
 
 #include "runtime/number_text.h"
 
+using namespace earth;
+
 namespace {
 
 // Values as the sweep and the impact panel format them.

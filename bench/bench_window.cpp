@@ -13,7 +13,7 @@
 
 namespace {
 
-EarthWindow* g_window = nullptr;
+earth::EarthWindow* g_window = nullptr;
 
 constexpr int kIterations = 40;
 constexpr int kRepetitions = 5;
@@ -75,7 +75,7 @@ BENCHMARK(BM_ImpactKeystroke)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    EarthWindow window;
+    earth::EarthWindow window;
     window.show();
     QApplication::processEvents();
     g_window = &window;

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::string kind = argc > 1 ? argv[1] : "empty";
     std::unique_ptr<QMainWindow> window =
-        kind == "earth" ? std::make_unique<EarthWindow>() : std::make_unique<QMainWindow>();
+        kind == "earth" ? std::make_unique<earth::EarthWindow>() : std::make_unique<QMainWindow>();
     if (kind == "label") {
         auto* label = new QLabel(QStringLiteral("地球の自転による遠心力"));
         label->setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 8));

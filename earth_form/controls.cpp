@@ -6,49 +6,20 @@ namespace earth {
 
 namespace {
 
-struct FieldInfo {
-    QStringView name;
-    QStringView layoutText;
+constexpr std::array<QStringView, kFieldCount> kFieldNames = {
+    u"Lati",      u"EditDencity", u"EditSize",  u"EditVelocity", u"Edit1",
+    u"Edit2",     u"Edit3",       u"Edit4",     u"Edit5",        u"Edit7",
+    u"Edit8",     u"energy",      u"megaton",   u"AsteroidM",    u"NowM",
+    u"AfterMR",   u"AfterMD",     u"AfterCFR",  u"afterCFD",     u"LabelDayR",
+    u"LabelDayD", u"LabelDifH",   u"LabelDifS", u"HEarth",       u"LabelP",
 };
-
-constexpr std::array<FieldInfo, kFieldCount> kFields = {{
-    {u"Lati", u"0"},
-    {u"EditDencity", u"3.5"},
-    {u"EditSize", u"15"},
-    {u"EditVelocity", u"20"},
-    {u"Edit1", u"Edit1"},
-    {u"Edit2", u"Edit2"},
-    {u"Edit3", u"Edit3"},
-    {u"Edit4", u"Edit4"},
-    {u"Edit5", u"Edit5"},
-    {u"Edit7", u"Edit7"},
-    {u"Edit8", u"Edit8"},
-    {u"energy", u"energy"},
-    {u"megaton", u"megaton"},
-    {u"AsteroidM", u"AsteroidM"},
-    {u"NowM", u"NowM"},
-    {u"AfterMR", u"AfterMR"},
-    {u"AfterMD", u"AfterMD"},
-    {u"AfterCFR", u"AfterCFR"},
-    {u"afterCFD", u"AfterCFD"},
-    {u"LabelDayR", u"DayR"},
-    {u"LabelDayD", u"DayD"},
-    {u"LabelDifH", u"DifH"},
-    {u"LabelDifS", u"DifS"},
-    {u"HEarth", u"平均密度からの質量"},
-    {u"LabelP", u"LabelP"},
-}};
 
 constexpr std::array<QStringView, kOptionCount> kOptionNames = {u"RadioAll", u"RadioNC"};
 
 }  // namespace
 
 QStringView fieldName(Field field) {
-    return kFields[std::size_t(field)].name;
-}
-
-QStringView layoutText(Field field) {
-    return kFields[std::size_t(field)].layoutText;
+    return kFieldNames[std::size_t(field)];
 }
 
 QStringView optionName(Option option) {

@@ -35,6 +35,11 @@ enum class Field {
 };
 inline constexpr int kFieldCount = int(Field::LabelP) + 1;
 
+// The fields whose text the user types and the calculator parses; each has a
+// change operation.
+inline constexpr Field kInputFields[] = {Field::Lati, Field::EditDencity, Field::EditSize,
+                                         Field::EditVelocity};
+
 // The two options of the impact panel; at most one is selected.
 enum class Option { RadioAll, RadioNC };
 inline constexpr int kOptionCount = 2;
@@ -42,8 +47,5 @@ inline constexpr int kOptionCount = 2;
 // The control's object name, e.g. fieldName(Field::afterCFD) == u"afterCFD".
 QStringView fieldName(Field field);
 QStringView optionName(Option option);
-
-// The text a field holds in the window's layout, before start-up.
-QStringView layoutText(Field field);
 
 }  // namespace earth

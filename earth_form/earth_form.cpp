@@ -5,12 +5,7 @@
 
 namespace earth {
 
-namespace {
-
-using ChangeOperation = void (TEarth::*)(TEarth::Sender);
-
-// The change operation of an input field, or nullptr for a field without one.
-ChangeOperation changeOperation(Field field) {
+Operation changeOperation(Field field) {
     switch (field) {
         case Field::Lati:
             return &TEarth::LatiChange;
@@ -25,10 +20,8 @@ ChangeOperation changeOperation(Field field) {
     }
 }
 
-}  // namespace
-
 void TEarth::assign(Field field, const QString& text) {
-    const ChangeOperation change = changeOperation(field);
+    const Operation change = changeOperation(field);
     if (!change) {
         m_view.setText(field, text);
         return;
@@ -72,11 +65,6 @@ void TEarth::FormCreate(Sender) {
 
     CalcClick();
     AsteroidCalcClick();
-}
-
-void TEarth::LatiChange(Sender) {
-    Latitude = readNumber(Field::Lati);
-    CalcClick();
 }
 
 void TEarth::EditDencityChange(Sender) {

@@ -61,10 +61,16 @@ public:
 private:
     // The number in an input field, stored into a double.
     double readNumber(Field field) const;
+    // Moves the progress bar and the percentage label to a ring of the model.
+    void showRingProgress(int ringsReached);
 
     View& m_view;
 };
 
-}  // namespace earth
+using Operation = void (TEarth::*)(TEarth::Sender);
 
-using earth::TEarth;
+// The change operation of an input field (TEarth::LatiChange for Field::Lati),
+// or nullptr for a field without one.
+Operation changeOperation(Field field);
+
+}  // namespace earth

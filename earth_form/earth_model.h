@@ -1,31 +1,27 @@
 #pragma once
 
-#include <array>
+#include "physics/rings.h"
 
 namespace earth {
 
-// Rings of the layered Earth model: ring j stands for the radius 10 * j km.
-inline constexpr int kLastRing = 640;
-inline constexpr int kRingCount = kLastRing + 1;
-
 // The calculator's model state: zero until start-up gives it its defaults.
 struct EarthModel {
-    double Pi = 0;                       // the truncated 3.141592
-    double g = 0;                        // gravity, N on 1 kg
-    double Latitude = 0;                 // degrees
-    double R = 0;                        // radius of the sweep, m
-    double T = 0;                        // hours: sweep period, or the day length of the impact
-    double v = 0;                        // surface speed, m/s
-    double CF = 0;                       // centrifugal force on 1 kg, N
-    double Retio = 0;                    // CF / g
-    double Den = 0;                      // impactor density, g/cm3
-    double Siz = 0;                      // impactor diameter, m
-    double Vel = 0;                      // impactor speed, m/s
-    double mc2 = 0;                      // energy reference, J
-    double Meg = 0;                      // impact energy / mc2
-    double Momento = 0;                  // the Earth's angular momentum, layered-model units
-    std::array<double, kRingCount> M{};  // angular momentum of each ring
-    std::array<double, kRingCount> S{};  // mass of each ring
+    double Pi = 0;        // the truncated 3.141592
+    double g = 0;         // gravity, N on 1 kg
+    double Latitude = 0;  // degrees
+    double R = 0;         // radius of the sweep, m
+    double T = 0;         // hours: sweep period, or the day length of the impact
+    double v = 0;         // surface speed, m/s
+    double CF = 0;        // centrifugal force on 1 kg, N
+    double Retio = 0;     // CF / g
+    double Den = 0;       // impactor density, g/cm3
+    double Siz = 0;       // impactor diameter, m
+    double Vel = 0;       // impactor speed, m/s
+    double mc2 = 0;       // energy reference, J
+    double Meg = 0;       // impact energy / mc2
+    double Momento = 0;   // the Earth's angular momentum, layered-model units
+    Rings M{};            // angular momentum of each ring
+    Rings S{};            // mass of each ring
 };
 
 }  // namespace earth

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "earth_form/earth_model.h"
+namespace earth {
+
+// Rings of the layered Earth model: ring j stands for the radius 10 * j km.
+inline constexpr int kLastRing = 640;
+inline constexpr int kRingCount = kLastRing + 1;
+
+}  // namespace earth
 
 namespace earth::layers {
 
@@ -18,6 +24,7 @@ inline constexpr int Re = kLastRing;
 // The value of pi the integrations use (not the calculator's Pi).
 inline constexpr double pi = static_cast<double>(3.141592323645L);
 
+// The density of ring j, e.g. density(130) == 14.0, density(131) == 12.0.
 constexpr double density(int ring) {
     if (ring <= h1) return d1;
     if (ring <= h2) return d2;

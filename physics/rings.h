@@ -2,40 +2,41 @@
 
 #include <array>
 
-#include "earth_form/earth_form.h"
 #include "physics/layers.h"
 #include "runtime/checked_math.h"
-#include "runtime/number_text.h"
 
 namespace earth {
 
-// Sums the layered model ring by ring, from ring `first` to the surface.
+// One stored sum per ring of the layered model.
+using Rings = std::array<double, kRingCount>;
+
+// Sums the layered model ring by ring, from ring `first` to ring `last`.
 //
-// For ring j, each i from 0 to j contributes term(jj * jj - ii * ii, d), with
-// jj = 10 j, ii = 10 i, the difference of squares in 32-bit integers and d the
-// ring's density; term returns the stored double. Each ring's sum goes into
-// rings[j], then the rings are added up in ascending order. The progress bar and
-// the percentage label move once per ring.
-template <class Term>
-double sumRings(TEarth& earth, int first, std::array<double, kRingCount>& rings, Term term) {
-    View& view = earth.view();
+// Before ring j is summed, onRing(p) runs with p the number of rings reached so
+// far (1 for the first). Each i from 0 to j then contributes
+// term(jj * jj - ii * ii, d), with jj = 10 j, ii = 10 i, the difference of
+// squares in 32-bit integers and d the ring's density; term returns the stored
+// double, and the running sum is stored after each term. Each ring's sum goes
+// into rings[j]; then the rings are added up in ascending order, stored at each
+// step, and the total is returned. Rings outside first..last are not touched.
+// Throws EOverflow when a stored sum leaves the double range.
+template <class Term, class OnRing>
+double sumRings(int first, int last, Rings& rings, Term term, OnRing onRing) {
     double sum = 0;
     int p = 0;
-    for (int j = first; j <= layers::Re; ++j) {
+    for (int j = first; j <= last; ++j) {
         const int jj = 10 * j;
         p = p + 1;
-        view.setProgress(p);
-        const double per = store(divide(p, view.progressMax()) * 100);
-        earth.assign(Field::LabelP, Format(u"%3.2f", per));
+        onRing(p);
         const double d = layers::density(j);
         for (int i = 0; i <= j; ++i) {
             const int ii = 10 * i;
-            sum = store(sum + term(jj * jj - ii * ii, d));
+            sum = store(static_cast<long double>(sum) + term(jj * jj - ii * ii, d));
         }
-        rings[j] = sum;
+        rings[std::size_t(j)] = sum;
         sum = 0;
     }
-    for (int j = first; j <= layers::Re; ++j) sum = store(sum + rings[j]);
+    for (int j = first; j <= last; ++j) sum = store(static_cast<long double>(sum) + rings[j]);
     return sum;
 }
 

@@ -54,10 +54,3 @@ public:
 QString errorBoxText(const QString& message);
 
 }  // namespace earth
-
-using earth::EConvertError;
-using earth::EInvalidOp;
-using earth::EMathError;
-using earth::EOverflow;
-using earth::Exception;
-using earth::EZeroDivide;

@@ -64,8 +64,3 @@ QString Format(QStringView pattern, long double value);
 long double StrToFloat(QStringView text);
 
 }  // namespace earth
-
-using earth::Format;
-using earth::FormatSettings;
-using earth::StrToFloat;
-using earth::TFormatSettings;

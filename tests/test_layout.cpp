@@ -10,6 +10,8 @@
 
 #include "window/earth_window.h"
 
+using namespace earth;
+
 class LayoutTest : public QObject {
     Q_OBJECT
 

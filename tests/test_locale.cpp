@@ -10,6 +10,8 @@
 #include "runtime/number_text.h"
 #include "window/earth_window.h"
 
+using namespace earth;
+
 class LocaleTest : public QObject {
     Q_OBJECT
 

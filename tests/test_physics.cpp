@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "physics/impact.h"
+#include "physics/layered_model.h"
 #include "physics/layers.h"
 #include "runtime/number_text.h"
 #include "tests/support/earth_fixture.h"
@@ -27,6 +29,9 @@ private slots:
     void init() { FormatSettings.DecimalSeparator = u'.'; }
 
     void layerTable();
+    void ringHook_data();
+    void ringHook();
+    void retrogradeZeroIsNotReversed();
     void momentum_data();
     void momentum();
     void coreLeftOutSkipsInnerRings();
@@ -49,6 +54,49 @@ void PhysicsTest::layerTable() {
     QCOMPARE(layers::density(620), 6.2);
     QCOMPARE(layers::density(621), 3.2);
     QCOMPARE(layers::density(640), 3.2);
+}
+
+void PhysicsTest::ringHook_data() {
+    QTest::addColumn<bool>("mass");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("total");  // "%7.2f"
+    QTest::newRow("momentum, whole Earth") << false << 0 << kWholeEarth;
+    QTest::newRow("momentum, core left out") << false << kFirstMantleRing << kWithoutCore;
+    QTest::newRow("mass") << true << 0 << QStringLiteral("5.97010504825487738E24");
+}
+
+// The formulas without a calculator: the hook runs once per ring with the
+// count reached so far, rings below the first are neither written nor read,
+// and the total is the ascending sum of the rings.
+void PhysicsTest::ringHook() {
+    QFETCH(bool, mass);
+    QFETCH(int, first);
+    QFETCH(QString, total);
+    Rings rings;
+    rings.fill(-1);
+    QList<int> reached;
+    const RingHook hook = [&reached](int p) { reached.append(p); };
+    const double sum = mass ? layeredMass(rings, hook) : layeredMomentum(first, rings, hook);
+
+    QCOMPARE(reached.size(), kRingCount - first);
+    for (int k = 0; k < reached.size(); ++k) QCOMPARE(reached[k], k + 1);
+    for (int j = 0; j < first; ++j) QCOMPARE(rings[j], -1.0);
+    double ascending = 0;
+    for (int j = first; j < kRingCount; ++j)
+        ascending = store(ascending + static_cast<long double>(rings[j]));
+    QCOMPARE(sum, ascending);
+    QCOMPARE(Format(u"%7.2f", sum), total);
+}
+
+void PhysicsTest::retrogradeZeroIsNotReversed() {
+    const MomentumAfter after = momentumAfter(1e27, 1e27);
+    QCOMPARE(after.AftD, 0.0);
+    QVERIFY(!after.reversed());
+    QVERIFY(momentumAfter(1e27, 2e27).reversed());
+    QCOMPARE(dayAfter(after.RetioR, dayLength()).hours, 11.9244);
+    QString thrown;
+    EARTH_THROWN_MESSAGE(EZeroDivide, dayAfter(after.RetioD, dayLength()), thrown);
+    QCOMPARE(thrown, u"0 による浮動小数点数除算");
 }
 
 void PhysicsTest::momentum_data() {

@@ -8,6 +8,7 @@
 
 using namespace earth;
 using earth::testing::HeadlessEarth;
+using earth::testing::layoutText;
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
 
+using namespace earth;
 using earth::testing::ErrorBoxAnswerer;
 
 namespace {

@@ -23,7 +23,7 @@ EarthWindow::EarthWindow(QWidget* parent)
     applyDesignFonts(this);
     fitCaptionsToDesign(this);
 
-    m_view = std::make_unique<WidgetView>(this);
+    m_view = std::make_unique<WidgetView>(this, *m_ui);
     m_earth = std::make_unique<TEarth>(*m_view);
     connectEvents();
 
@@ -46,16 +46,12 @@ void EarthWindow::connectEvents() {
 
     // Only the user's edits: text set by the calculator runs its change
     // operation through TEarth::assign.
-    const auto onEdit = [this](Field field, Operation operation) {
+    for (const Field field : kInputFields) {
         QLineEdit* edit = m_view->edit(field);
         connect(edit, &QLineEdit::textEdited, this, [=, this] {
-            if (m_view->takeUserEdit(field)) dispatch(operation, edit);
+            if (m_view->takeUserEdit(field)) dispatch(changeOperation(field), edit);
         });
-    };
-    onEdit(Field::Lati, &TEarth::LatiChange);
-    onEdit(Field::EditDencity, &TEarth::EditDencityChange);
-    onEdit(Field::EditSize, &TEarth::EditSizeChange);
-    onEdit(Field::EditVelocity, &TEarth::EditVelocityChange);
+    }
 
     // Selecting the option already selected emits no toggled(true).
     const auto onSelect = [this](QRadioButton* button, Operation operation) {
@@ -79,9 +75,9 @@ bool EarthWindow::eventFilter(QObject* watched, QEvent* event) {
 void EarthWindow::dispatch(Operation operation, QObject* sender) {
     try {
         (m_earth.get()->*operation)(sender);
-        m_view->flushLog();
+        m_view->flush();
     } catch (const Exception& failure) {
-        m_view->flushLog();
+        m_view->flush();
         showError(failure.message());
     }
 }

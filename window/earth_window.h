@@ -32,8 +32,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Operation = void (TEarth::*)(TEarth::Sender);
-
     void connectEvents();
     void dispatch(Operation operation, QObject* sender);
     void showError(const QString& message);
@@ -45,5 +43,3 @@ private:
 };
 
 }  // namespace earth
-
-using earth::EarthWindow;

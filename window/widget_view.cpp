@@ -14,18 +14,68 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui_earth.h"
 #include "window/digits_only_validator.h"
 
 namespace earth {
 
 namespace {
 
-template <class W>
-W* required(QObject* root, QStringView name) {
-    W* widget = root->findChild<W*>(name.toString());
-    if (!widget)
-        throw std::logic_error("the window has no control " + name.toString().toStdString());
-    return widget;
+// The form's widget of each field: a renamed control fails to compile here.
+QWidget* fieldWidget(const Ui::EarthWindow& ui, Field field) {
+    switch (field) {
+        case Field::Lati:
+            return ui.Lati;
+        case Field::EditDencity:
+            return ui.EditDencity;
+        case Field::EditSize:
+            return ui.EditSize;
+        case Field::EditVelocity:
+            return ui.EditVelocity;
+        case Field::Edit1:
+            return ui.Edit1;
+        case Field::Edit2:
+            return ui.Edit2;
+        case Field::Edit3:
+            return ui.Edit3;
+        case Field::Edit4:
+            return ui.Edit4;
+        case Field::Edit5:
+            return ui.Edit5;
+        case Field::Edit7:
+            return ui.Edit7;
+        case Field::Edit8:
+            return ui.Edit8;
+        case Field::energy:
+            return ui.energy;
+        case Field::megaton:
+            return ui.megaton;
+        case Field::AsteroidM:
+            return ui.AsteroidM;
+        case Field::NowM:
+            return ui.NowM;
+        case Field::AfterMR:
+            return ui.AfterMR;
+        case Field::AfterMD:
+            return ui.AfterMD;
+        case Field::AfterCFR:
+            return ui.AfterCFR;
+        case Field::afterCFD:
+            return ui.afterCFD;
+        case Field::LabelDayR:
+            return ui.LabelDayR;
+        case Field::LabelDayD:
+            return ui.LabelDayD;
+        case Field::LabelDifH:
+            return ui.LabelDifH;
+        case Field::LabelDifS:
+            return ui.LabelDifS;
+        case Field::HEarth:
+            return ui.HEarth;
+        case Field::LabelP:
+            return ui.LabelP;
+    }
+    throw std::logic_error("a field without a control");
 }
 
 bool isDigitsOnly(Field field) {
@@ -34,15 +84,16 @@ bool isDigitsOnly(Field field) {
 
 }  // namespace
 
-WidgetView::WidgetView(QMainWindow* window)
+WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
     : m_window(window),
-      m_log(required<QPlainTextEdit>(window, u"Memo1")),
-      m_progress(required<QProgressBar>(window, u"ProgressBar")),
-      m_panel(required<QFrame>(window, u"Inpact")) {
+      m_options{ui.RadioAll, ui.RadioNC},
+      m_log(ui.Memo1),
+      m_progress(ui.ProgressBar),
+      m_panel(ui.Inpact) {
     for (int i = 0; i < kFieldCount; ++i) {
         const Field field = Field(i);
         FieldWidget& w = m_fields[std::size_t(i)];
-        QWidget* widget = required<QWidget>(window, fieldName(field));
+        QWidget* widget = fieldWidget(ui, field);
         w.edit = qobject_cast<QLineEdit*>(widget);
         w.label = qobject_cast<QLabel*>(widget);
         if (!w.edit && !w.label)
@@ -53,13 +104,13 @@ WidgetView::WidgetView(QMainWindow* window)
             w.edit->setValidator(w.digitsOnly);
         }
     }
-    for (int i = 0; i < kOptionCount; ++i)
-        m_options[std::size_t(i)] = required<QRadioButton>(window, optionName(Option(i)));
+    m_progressValue = m_progress->value();
 }
 
 QString WidgetView::text(Field field) const {
     const FieldWidget& w = m_fields[std::size_t(field)];
-    return w.edit ? w.edit->text() : w.label->text();
+    if (w.edit) return w.edit->text();
+    return w.pending ? w.shown : w.label->text();
 }
 
 void WidgetView::setText(Field field, const QString& text) {
@@ -69,8 +120,9 @@ void WidgetView::setText(Field field, const QString& text) {
         if (w.digitsOnly) w.digitsOnly->expect(text);
         w.edit->setText(text);  // emits no textEdited: that is for the user's edits
     } else {
-        w.label->setText(text);
-        w.label->adjustSize();  // labels size themselves to their captions
+        w.shown = text;
+        w.pending = true;
+        scheduleFlush();
     }
 }
 
@@ -89,16 +141,29 @@ bool WidgetView::takeUserEdit(Field field) {
     return true;
 }
 
+void WidgetView::scheduleFlush() {
+    if (m_flushScheduled) return;
+    m_flushScheduled = true;
+    QMetaObject::invokeMethod(
+        m_log, [this] { flush(); }, Qt::QueuedConnection);
+}
+
 void WidgetView::appendLog(const QString& line) {
-    if (m_pendingLog.isEmpty())
-        QMetaObject::invokeMethod(
-            m_log, [this] { flushLog(); }, Qt::QueuedConnection);
+    scheduleFlush();
     // Always a new block: the log starts with one empty line that stays first.
     m_pendingLog += u'\n';
     m_pendingLog += line;
 }
 
-void WidgetView::flushLog() {
+void WidgetView::flush() {
+    m_flushScheduled = false;
+    for (FieldWidget& w : m_fields) {
+        if (!w.pending) continue;
+        w.pending = false;
+        w.label->setText(w.shown);
+        w.label->adjustSize();  // labels size themselves to their captions
+    }
+    m_progress->setValue(m_progressValue);
     if (m_pendingLog.isEmpty()) return;
     QScrollBar* bar = m_log->verticalScrollBar();
     const bool followEnd = bar->value() >= bar->maximum();
@@ -120,7 +185,10 @@ void WidgetView::setChecked(Option option, bool checked) {
 }
 
 void WidgetView::setProgress(int position) {
-    m_progress->setValue(position);
+    // A bar stops at its ends: a position beyond them leaves it where it is.
+    if (position < m_progress->minimum() || position > m_progress->maximum()) return;
+    m_progressValue = position;
+    scheduleFlush();
 }
 
 int WidgetView::progressMax() const {

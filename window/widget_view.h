@@ -14,17 +14,27 @@ class QMainWindow;
 class QPlainTextEdit;
 class QProgressBar;
 class QRadioButton;
+class QWidget;
+
+namespace Ui {
+class EarthWindow;
+}
 
 namespace earth {
 
 class DigitsOnlyValidator;
 
-// The calculator's view on the window's widgets, found by their object names.
-// Setting a text or an option here never emits the signals that the window
-// forwards to the calculator: only the user's own edits and choices do.
+// The calculator's view on the window's widgets, the members of the Designer
+// form. Setting a text or an option here never emits the signals that the
+// window forwards to the calculator: only the user's own edits and choices do.
+//
+// Result labels and the progress bar take every value at once but repaint when
+// the event has been handled (flush()): an integration moves them once per
+// ring, and a synchronous repaint and re-layout each time would cost more than
+// the integration itself.
 class WidgetView : public View {
 public:
-    explicit WidgetView(QMainWindow* window);
+    WidgetView(QMainWindow* window, const Ui::EarthWindow& ui);
 
     QString text(Field field) const override;
     void setText(Field field, const QString& text) override;
@@ -44,11 +54,12 @@ public:
     // rather than kept for the rest of the session.
     bool takeUserEdit(Field field);
 
-    // Writes the lines appended since the last flush into the log. Appending
-    // line by line costs a layout pass each, so the lines of one operation go
-    // in together: the window flushes when an event has been handled, and a
-    // queued flush catches calls from outside an event.
-    void flushLog();
+    // Shows what the calculator has written since the last flush: the log's new
+    // lines, the labels' texts, the progress bar's position. Appending line by
+    // line costs a layout pass each, so the lines of one operation go in
+    // together: the window flushes when an event has been handled, and a queued
+    // flush catches calls from outside an event.
+    void flush();
 
     // Applies the outer geometry again once the window system has told the real
     // frame margins (they are often unknown until the window is shown).
@@ -62,9 +73,12 @@ private:
         QLabel* label = nullptr;    // or a result label
         DigitsOnlyValidator* digitsOnly = nullptr;
         QString known;  // the text the calculator last saw, for input fields
+        QString shown;  // a label's text, ahead of the widget until the next flush
+        bool pending = false;
     };
 
     QMargins frameMargins() const;
+    void scheduleFlush();
 
     QMainWindow* m_window;
     std::array<FieldWidget, kFieldCount> m_fields{};
@@ -74,6 +88,8 @@ private:
     QFrame* m_panel;
     QRect m_outer;         // the requested outer geometry, empty until placed
     QString m_pendingLog;  // "\n" + line for each line not yet in the log
+    int m_progressValue = 0;
+    bool m_flushScheduled = false;
 };
 
 }  // namespace earth

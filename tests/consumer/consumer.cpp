@@ -6,10 +6,20 @@
 #include "runtime/number_text.h"
 #include "window/earth_window.h"
 
+namespace {
+
+// -Wextra would warn here: the build fails if earthspin's warnings leak.
+QString label(const QString& text, int width) {
+    return text;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    EarthWindow window;
+    earth::EarthWindow window;
     const QString lati = window.findChild<QLineEdit*>(QStringLiteral("Lati"))->text();
-    std::puts(qPrintable(lati + u' ' + Format(u"%3.2f", 0.125L)));
-    return lati == u"0.00" && Format(u"%3.2f", 0.125L) == u"0.13" ? 0 : 1;
+    const QString formatted = earth::Format(u"%3.2f", 0.125L);
+    std::puts(qPrintable(label(lati, 0) + u' ' + formatted));
+    return lati == u"0.00" && formatted == u"0.13" ? 0 : 1;
 }

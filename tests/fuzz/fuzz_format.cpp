@@ -12,6 +12,8 @@
 
 #include "runtime/number_text.h"
 
+using namespace earth;
+
 namespace {
 
 void check(bool ok) {

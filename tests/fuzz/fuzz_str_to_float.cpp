@@ -13,6 +13,8 @@
 
 #include "runtime/number_text.h"
 
+using namespace earth;
+
 namespace {
 
 // The grammar, read again from scratch: blanks, sign, digits with one

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "earth_form/view.h"
+#include "tests/support/layout_texts.h"
 
 namespace earth::testing {
 

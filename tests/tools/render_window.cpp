@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("earthspin"));
     const QString out =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("earthspin.png");
-    EarthWindow window;
+    earth::EarthWindow window;
     window.show();
     QTimer::singleShot(200, &window, [&] {
         const bool saved = window.grab().save(out);

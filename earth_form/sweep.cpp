@@ -1,0 +1,45 @@
+// The centrifugal force sweep: one table in the log, the last row in the fields.
+
+#include "physics/sweep.h"
+
+#include "earth_form/earth_form.h"
+#include "earth_form/sweep_text.h"
+#include "runtime/number_text.h"
+
+namespace earth {
+
+QString sweepHeader() {
+    return QStringLiteral(" 自転周期（時間）　赤道速度（m/ss)　　遠心力[N]　　比  ");
+}
+
+QString sweepLine(const SweepRow& row) {
+    return Format(u"%3.1f", row.T) + QStringLiteral(" 時間  ") + Format(u"%10.2f", row.v) +
+           QStringLiteral(" [m/ss]    :     ") + Format(u"%6.4f", row.CF) +
+           QStringLiteral(" [N]     ") + Format(u"%6.4f", row.Retio);
+}
+
+void TEarth::CalcClick(Sender) {
+    m_view.appendLog(sweepHeader());
+    for (int i = 1; i <= kSweepRows; ++i) {
+        const SweepRow row = sweepRow(i, Pi, Latitude, g);
+        T = row.T;
+        R = row.R;
+        v = row.v;
+        CF = row.CF;
+        Retio = row.Retio;
+
+        assign(Field::Edit1, Format(u"%6.2f", T));
+        assign(Field::Edit2, Format(u"%6.2f", v));
+        assign(Field::Edit3, Format(u"%6.4f", CF));
+        assign(Field::Edit4, Format(u"%2.4f", g));
+        assign(Field::Edit5, Format(u"%2.4f", Retio));
+        m_view.appendLog(sweepLine(row));
+    }
+}
+
+void TEarth::LatiChange(Sender) {
+    Latitude = readNumber(Field::Lati);
+    CalcClick();
+}
+
+}  // namespace earth

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the impact of an asteroid does to the Earth's rotation, one quantity at
+// a time, so that a caller can show each result before the next one can fail.
+// Every function returns the value as it is stored and throws the run-time
+// errors of runtime/checked_math.h (EOverflow when a stored value leaves the
+// double range, EZeroDivide for a division by zero).
+
+namespace earth {
+
+// The kinetic energy of a sphere of diameter Siz, density Den and speed Vel, J.
+//   impactEnergy(3.141592, 1, 1, 1) -> 0.2617993333...
+double impactEnergy(double Pi, double Siz, double Den, double Vel);
+
+// The reference explosion, 9 * 10^13 J, and the energy as a multiple of it.
+double referenceExplosion();
+double explosionRatio(double Ene, double mc2);
+
+// The asteroid's angular momentum about the Earth's axis: a mass of
+// 1000 * (4/3) pi Siz^3 Den, times the speed, times a lever arm of 6400 km.
+double asteroidMomentum(double Pi, double Siz, double Den, double Vel);
+
+// The Earth's angular momentum the impact uses for the whole Earth,
+// 1.63457 * 10^27 in the layered model's units.
+double wholeEarthMomentum();
+
+// The Earth's angular momentum after a prograde (R) and a retrograde (D) hit,
+// and their ratios to the present one.
+struct MomentumAfter {
+    double AftR;
+    double AftD;
+    double RetioR;
+    double RetioD;
+
+    // A retrograde hit would turn the Earth backwards (zero does not).
+    bool reversed() const { return AftD < 0; }
+};
+MomentumAfter momentumAfter(double Momento, double Change);
+
+// The factor by which the centrifugal force changes: the square of the
+// angular momentum ratio, in extended precision and never stored.
+long double forceFactor(double retio);
+
+// The day length, in hours, that the impact starts from: 23.8488.
+double dayLength();
+
+// The new day for an angular momentum ratio, in hours, and how much shorter
+// than T it is, in seconds.
+struct DayAfter {
+    double hours;
+    double shorterBySeconds;
+};
+DayAfter dayAfter(double retio, double T);
+
+}  // namespace earth

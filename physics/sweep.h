@@ -1,0 +1,29 @@
+#pragma once
+
+// The centrifugal force sweep: for rotation periods from 0.1 h to 24.0 h, the
+// surface speed at a latitude, the centrifugal force on 1 kg and its ratio to
+// gravity.
+
+namespace earth {
+
+inline constexpr int kSweepRows = 240;
+
+// One row of the sweep, each value as it is stored.
+struct SweepRow {
+    double T;      // the rotation period, h
+    double R;      // the radius, m
+    double v;      // the surface speed, m/s
+    double CF;     // the centrifugal force on 1 kg, N
+    double Retio;  // CF / g
+};
+
+// cos(Pi * Latitude / 180), in extended precision and never stored.
+long double latitudeCosine(double Pi, double Latitude);
+
+// Row i (1 to 240) of the sweep, for the period i / 10 h: the speed on a circle
+// of 40,000 km reduced by the cosine of the latitude, and a force that falls
+// with the fourth power of that cosine.
+//   sweepRow(240, 3.141592, 0, 9.80665) -> {24, 6400000, 462.96..., 0.0334..., 0.0034...}
+SweepRow sweepRow(int i, double Pi, double Latitude, double g);
+
+}  // namespace earth
