@@ -1,6 +1,7 @@
 // Keystrokes on the real window (offscreen platform), events and painting
 // included: a change of Lati with a short and a long log, and a change of an
-// impact field with each option.
+// impact field with each option, beside the bare core-less integration that the
+// liquid-core keystroke runs, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include "bench/bare_integration.h"
 #include "window/earth_window.h"
 
 namespace {
@@ -65,6 +67,17 @@ BENCHMARK(BM_ImpactKeystroke)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("withoutCore")
+    ->Iterations(kIterations)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BareCorelessIntegration(benchmark::State& state) {
+    earth::Rings rings{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(earth::bench::bareIntegration(earth::kFirstMantleRing, rings));
+}
+BENCHMARK(BM_BareCorelessIntegration)
     ->Iterations(kIterations)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly()

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of earthspin against an empty QMainWindow, alternated in one run:
+# Start-up of earthspin against an empty QMainWindow, a window with one
+# Japanese label and the same Designer form without the calculator (the
+# toolkit's floor for this window), alternated in one run:
 # medians of the time to the first paint and of the peak memory.
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
@@ -9,14 +11,14 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 probe="$build/bench/startup_probe"
 declare -A ms kb
 for ((i = 0; i < runs; ++i)); do
-    for kind in empty label earth; do
+    for kind in empty label form earth; do
         read -r t _ m _ < <("$probe" "$kind" 2>/dev/null)
         ms[$kind]+="$t "
         kb[$kind]+="$m "
     done
 done
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-for kind in empty label earth; do
+for kind in empty label form earth; do
     printf '%-6s median %8s ms  %8s kB peak\n' "$kind" \
         "$(echo "${ms[$kind]}" | median)" "$(echo "${kb[$kind]}" | median)"
 done
@@ -26,6 +28,7 @@ compare() {
         -v ek="$(echo "${kb[$a]}" | median)" -v mk="$(echo "${kb[$b]}" | median)" -v a="$a" -v b="$b" \
         'BEGIN { printf "%s/%s: time ratio %.2f, memory difference %.1f MB\n", a, b, e / m, (ek - mk) / 1024 }'
 }
+compare earth form
 compare earth empty
 compare earth label
-compare label empty
+compare form label

@@ -1,9 +1,10 @@
-// Start-up probe: shows the calculator, an empty QMainWindow, or a QMainWindow
+// Start-up probe: shows the calculator, an empty QMainWindow, a QMainWindow
 // holding one Japanese label (the floor of any window with Japanese text: the
-// font database and a CJK face), and at the first paint prints the time since
-// the process started and the peak memory, then exits. bench/startup.sh runs
-// them side by side.
-//   startup_probe earth|empty|label
+// font database and a CJK face), or the calculator's Designer form with its
+// fonts and no calculator (the toolkit's floor for this window), and at the
+// first paint prints the time since the process started and the peak memory,
+// then exits. bench/startup.sh runs them side by side.
+//   startup_probe earth|empty|label|form
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "ui_earth.h"
+#include "window/design_fonts.h"
 #include "window/earth_window.h"
 
 namespace {
@@ -60,6 +63,12 @@ int main(int argc, char* argv[]) {
     const std::string kind = argc > 1 ? argv[1] : "empty";
     std::unique_ptr<QMainWindow> window =
         kind == "earth" ? std::make_unique<earth::EarthWindow>() : std::make_unique<QMainWindow>();
+    Ui::EarthWindow form;
+    if (kind == "form") {
+        form.setupUi(window.get());
+        earth::applyDesignFonts(window.get());
+        earth::fitCaptionsToDesign(window.get());
+    }
     if (kind == "label") {
         auto* label = new QLabel(QStringLiteral("地球の自転による遠心力"));
         label->setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 8));
