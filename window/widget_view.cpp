@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "earth_form/earth_form.h"
 #include "ui_earth.h"
 #include "window/digits_only_validator.h"
 
@@ -109,21 +110,24 @@ WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
 
 QString WidgetView::text(Field field) const {
     const FieldWidget& w = m_fields[std::size_t(field)];
-    if (w.edit) return w.edit->text();
-    return w.pending ? w.shown : w.label->text();
+    if (w.pending) return w.shown;
+    return w.edit ? w.edit->text() : w.label->text();
 }
 
 void WidgetView::setText(Field field, const QString& text) {
     FieldWidget& w = m_fields[std::size_t(field)];
-    if (w.edit) {
+    if (changeOperation(field)) {
+        // An input field: the user may go on editing it at once.
         w.known = text;
         if (w.digitsOnly) w.digitsOnly->expect(text);
         w.edit->setText(text);  // emits no textEdited: that is for the user's edits
-    } else {
-        w.shown = text;
-        w.pending = true;
-        scheduleFlush();
+        return;
     }
+    // A result: a sweep writes each result field 240 times, and each line
+    // edit's setText lays its text out again.
+    w.shown = text;
+    w.pending = true;
+    scheduleFlush();
 }
 
 bool WidgetView::takeUserEdit(Field field) {
@@ -160,8 +164,12 @@ void WidgetView::flush() {
     for (FieldWidget& w : m_fields) {
         if (!w.pending) continue;
         w.pending = false;
-        w.label->setText(w.shown);
-        w.label->adjustSize();  // labels size themselves to their captions
+        if (w.edit) {
+            w.edit->setText(w.shown);
+        } else {
+            w.label->setText(w.shown);
+            w.label->adjustSize();  // labels size themselves to their captions
+        }
     }
     m_progress->setValue(m_progressValue);
     if (m_pendingLog.isEmpty()) return;

@@ -28,10 +28,10 @@ class DigitsOnlyValidator;
 // form. Setting a text or an option here never emits the signals that the
 // window forwards to the calculator: only the user's own edits and choices do.
 //
-// Result labels and the progress bar take every value at once but repaint when
-// the event has been handled (flush()): an integration moves them once per
-// ring, and a synchronous repaint and re-layout each time would cost more than
-// the integration itself.
+// Result fields, result labels and the progress bar take every value at once
+// but show it when the event has been handled (flush()): a sweep writes each
+// result field 240 times and an integration moves the bar once per ring, and a
+// re-layout and repaint each time would cost more than the calculation itself.
 class WidgetView : public View {
 public:
     WidgetView(QMainWindow* window, const Ui::EarthWindow& ui);
@@ -73,7 +73,7 @@ private:
         QLabel* label = nullptr;    // or a result label
         DigitsOnlyValidator* digitsOnly = nullptr;
         QString known;  // the text the calculator last saw, for input fields
-        QString shown;  // a label's text, ahead of the widget until the next flush
+        QString shown;  // a result's text, ahead of the widget until the next flush
         bool pending = false;
     };
 
