@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     const std::string kind = argc > 1 ? argv[1] : "empty";
     std::unique_ptr<QMainWindow> window =
         kind == "earth" ? std::make_unique<earth::EarthWindow>() : std::make_unique<QMainWindow>();
-    Ui::EarthWindow form;
+    earth::Ui::EarthWindow form;
     if (kind == "form") {
         form.setupUi(window.get());
         earth::applyDesignFonts(window.get());

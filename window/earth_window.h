@@ -5,11 +5,11 @@
 
 #include "earth_form/earth_form.h"
 
+namespace earth {
+
 namespace Ui {
 class EarthWindow;
 }
-
-namespace earth {
 
 class WidgetView;
 

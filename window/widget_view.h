@@ -16,11 +16,11 @@ class QProgressBar;
 class QRadioButton;
 class QWidget;
 
+namespace earth {
+
 namespace Ui {
 class EarthWindow;
 }
-
-namespace earth {
 
 class DigitsOnlyValidator;
 
