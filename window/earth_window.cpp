@@ -98,12 +98,4 @@ void EarthWindow::showError(const QString& message) {
     box.exec();
 }
 
-void EarthWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!m_placedOnScreen) {
-        m_placedOnScreen = true;
-        m_view->refreshPlacement();
-    }
-}
-
 }  // namespace earth

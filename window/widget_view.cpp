@@ -10,11 +10,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
 #include "window/digits_only_validator.h"
+#include "window/frame_placement.h"
 
 namespace earth {
 
@@ -38,7 +38,8 @@ WidgetView::WidgetView(QMainWindow* window)
     : m_window(window),
       m_log(required<QPlainTextEdit>(window, u"Memo1")),
       m_progress(required<QProgressBar>(window, u"ProgressBar")),
-      m_panel(required<QFrame>(window, u"Inpact")) {
+      m_panel(required<QFrame>(window, u"Inpact")),
+      m_placement(new FramePlacement(window)) {
     for (int i = 0; i < kFieldCount; ++i) {
         const Field field = Field(i);
         FieldWidget& w = m_fields[std::size_t(i)];
@@ -131,22 +132,8 @@ void WidgetView::close() {
     m_window->close();
 }
 
-QMargins WidgetView::frameMargins() const {
-    const QWindow* handle = m_window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
 void WidgetView::placeWindow(int top, int left, int width, int height) {
-    m_outer = QRect(left, top, width, height);
-    refreshPlacement();
-}
-
-void WidgetView::refreshPlacement() {
-    if (m_outer.isEmpty()) return;
-    const QMargins frame = frameMargins();
-    m_window->move(m_outer.topLeft());  // a window's position includes its frame
-    m_window->resize(m_outer.width() - frame.left() - frame.right(),
-                     m_outer.height() - frame.top() - frame.bottom());
+    m_placement->place(QRect(left, top, width, height));
 }
 
 void WidgetView::setPanelWidth(int width) {

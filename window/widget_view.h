@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QMargins>
-#include <QRect>
 #include <QString>
 #include <array>
 
@@ -18,6 +16,7 @@ class QRadioButton;
 namespace earth {
 
 class DigitsOnlyValidator;
+class FramePlacement;
 
 // The calculator's view on the window's widgets, found by their object names.
 // Setting a text or an option here never emits the signals that the window
@@ -50,10 +49,6 @@ public:
     // queued flush catches calls from outside an event.
     void flushLog();
 
-    // Applies the outer geometry again once the window system has told the real
-    // frame margins (they are often unknown until the window is shown).
-    void refreshPlacement();
-
     QLineEdit* edit(Field field) const { return m_fields[std::size_t(field)].edit; }
 
 private:
@@ -64,15 +59,13 @@ private:
         QString known;  // the text the calculator last saw, for input fields
     };
 
-    QMargins frameMargins() const;
-
     QMainWindow* m_window;
     std::array<FieldWidget, kFieldCount> m_fields{};
     std::array<QRadioButton*, kOptionCount> m_options{};
     QPlainTextEdit* m_log;
     QProgressBar* m_progress;
     QFrame* m_panel;
-    QRect m_outer;         // the requested outer geometry, empty until placed
+    FramePlacement* m_placement;
     QString m_pendingLog;  // "\n" + line for each line not yet in the log
 };
 
