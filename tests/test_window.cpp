@@ -50,6 +50,7 @@ private slots:
     void longTextInTheErrorBox();
     void overflowingLatitude();
     void calcWithUnparsableLatitude();
+    void errorBox_data();
     void errorBox();
     void impactFieldsTakeDigitsOnly();
     void impactCases_data() { earth::testing::addImpactCases(); }
@@ -267,12 +268,25 @@ void WindowTest::calcWithUnparsableLatitude() {
     QCOMPARE(answerer.boxes.size(), 1);
 }
 
+void WindowTest::errorBox_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("blank") << " ";
+    QTest::newRow("bold tags") << "<b>x</b>";
+    QTest::newRow("entities") << "&lt;5&gt;";
+    QTest::newRow("image tag") << "<img src=\"/usr/share/icons\">";
+}
+
 void WindowTest::errorBox() {
+    QFETCH(QString, pasted);
     ErrorBoxAnswerer answerer;
-    retype("Lati", " ");
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->setFocus();
+    lati->selectAll();
+    lati->insert(pasted);  // as a paste does: one change
     QCOMPARE(answerer.boxes.size(), 1);
     const ErrorBoxAnswerer::Box& box = answerer.boxes.first();
-    QCOMPARE(box.text, notANumber(" "));
+    QCOMPARE(box.text, notANumber(pasted));
+    QCOMPARE(box.format, Qt::PlainText);  // shown as it stands, markup and all
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, 1);
     QVERIFY(box.modal);

@@ -95,6 +95,9 @@ void EarthWindow::showError(const QString& message) {
         shown = shown.left(kMaxShown / 2) + QStringLiteral("…") + shown.right(kMaxShown / 2);
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     errorBoxText(shown), QMessageBox::Ok, this);
+    // The message quotes the field as typed: "<b>x</b>" is shown as such, and
+    // no markup of the user's can make the box load anything.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
