@@ -1,6 +1,7 @@
 // The real window, driven as a user drives it.
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "tests/support/impact_cases.h"
 #include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
+#include "window/single_line_validator.h"
 
 using earth::testing::ErrorBoxAnswerer;
 
@@ -53,6 +55,8 @@ private slots:
     void errorBox_data();
     void errorBox();
     void impactFieldsTakeDigitsOnly();
+    void pasting_data();
+    void pasting();
     void impactCases_data() { earth::testing::addImpactCases(); }
     void impactCases();
     void impactRecomputesOnKeystrokes();
@@ -243,8 +247,9 @@ void WindowTest::longTextInTheErrorBox() {
     QVERIFY(shown.endsWith(u"xxxxx' は浮動小数点数ではありません."));
 
     lati->selectAll();
-    lati->insert(QString(100000, u'1'));  // longer than any field holds
-    QCOMPARE(lati->text().size(), 4096);
+    lati->insert(QString(100000, u'1'));  // longer than a field holds: refused whole
+    QCOMPARE(lati->text(), QString(3000, u'x'));
+    QCOMPARE(answerer.boxes.size(), 1);
 }
 
 void WindowTest::overflowingLatitude() {
@@ -303,16 +308,90 @@ void WindowTest::impactFieldsTakeDigitsOnly() {
     QCOMPARE(size->text(), u" 50.00001");
     QCOMPARE(window->earth().Siz, 50.00001);
 
-    size->selectAll();
-    size->insert(QStringLiteral("1.5"));  // as a paste does
-    QCOMPARE(size->text(), u" 50.00001");
-    size->selectAll();
-    size->insert(QStringLiteral("100"));
-    QCOMPARE(size->text(), u"100");
-    QCOMPARE(window->earth().Siz, 100.0);
+    // What an input method commits keeps its digits only.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("2x.３3"));
+    QApplication::sendEvent(size, &commit);
+    QCOMPARE(size->text(), u" 50.0000123");
+    QCOMPARE(window->earth().Siz, 50.0000123);
 
     size->setText(QStringLiteral("2.5"));  // text from code is not filtered
     QCOMPARE(size->text(), u"2.5");
+}
+
+void WindowTest::pasting_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");  // the field's text afterwards
+    QTest::addColumn<QString>("error");  // the error box's text, "" for none
+    QTest::addColumn<double>("value");   // the field's variable afterwards
+    const QString ones(earth::SingleLineValidator::kMaxLength, u'1');
+    const QString nines(5000, u'9');
+    QTest::newRow("fraction into a digits-only field") << "EditSize"
+                                                       << "1.5"
+                                                       << "1.5"
+                                                       << "" << 1.5;
+    QTest::newRow("speed 12.5") << "EditVelocity"
+                                << "12.5"
+                                << "12.5"
+                                << "" << 12.5;
+    QTest::newRow("unparsable") << "EditDencity"
+                                << "1.2.3"
+                                << "1.2.3" << notANumber("1.2.3") << 3.6;
+    QTest::newRow("two lines keep the first") << "Lati"
+                                              << "45\n60"
+                                              << "45"
+                                              << "" << 45.0;
+    QTest::newRow("CR LF") << "EditSize"
+                           << "7\r\n8"
+                           << "7"
+                           << "" << 7.0;
+    QTest::newRow("empty first line") << "EditVelocity"
+                                      << "\n5"
+                                      << "" << notANumber("") << 21200.0;
+    QTest::newRow("the longest text a field holds")
+        << "Lati" << ones << ones << notANumber(ones) << 0.0;
+    QTest::newRow("one character too long, refused whole") << "Lati" << ones + u'1' << "0.00"
+                                                           << "" << 0.0;
+    QTest::newRow("a megabyte, refused whole")
+        << "EditVelocity" << QString(1 << 20, u'1') << "21200.0000"
+        << "" << 21200.0;
+    QTest::newRow("beyond the extended range")
+        << "EditVelocity" << nines << nines << notANumber(nines) << 21200.0;
+}
+
+void WindowTest::pasting() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    QFETCH(double, value);
+    ErrorBoxAnswerer answerer;
+    QLineEdit* edit = control<QLineEdit>(qPrintable(field));
+    QApplication::clipboard()->setText(pasted);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+    if (error.isEmpty()) {
+        QCOMPARE(answerer.boxes.size(), 0);
+    } else {
+        QCOMPARE(answerer.boxes.size(), 1);
+        const QString box = answerer.boxes.first().text;
+        if (error.size() <= 1000) {
+            QCOMPARE(box, error);
+        } else {  // a long message is shown with its middle left out
+            QVERIFY(box.size() < 1010);
+            QVERIFY(box.startsWith(error.left(400)));
+            QVERIFY(box.endsWith(error.right(400)));
+        }
+    }
+    const TEarth& earth = window->earth();
+    const double variable = field == u"Lati"          ? earth.Latitude
+                            : field == u"EditDencity" ? earth.Den
+                            : field == u"EditSize"    ? earth.Siz
+                                                      : earth.Vel;
+    QCOMPARE(variable, value);
 }
 
 void WindowTest::impactCases() {

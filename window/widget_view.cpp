@@ -13,8 +13,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "window/digits_only_validator.h"
+#include "window/digits_only_typing.h"
 #include "window/frame_placement.h"
+#include "window/single_line_validator.h"
 
 namespace earth {
 
@@ -48,10 +49,10 @@ WidgetView::WidgetView(QMainWindow* window)
         w.label = qobject_cast<QLabel*>(widget);
         if (!w.edit && !w.label)
             throw std::logic_error("a field is neither a line edit nor a label");
-        if (w.edit) w.known = w.edit->text();
-        if (w.edit && isDigitsOnly(field)) {
-            w.digitsOnly = new DigitsOnlyValidator(w.edit);
-            w.edit->setValidator(w.digitsOnly);
+        if (w.edit) {
+            w.known = w.edit->text();
+            SingleLineValidator::attach(w.edit);
+            if (isDigitsOnly(field)) new DigitsOnlyTyping(w.edit);
         }
     }
     for (int i = 0; i < kOptionCount; ++i)
@@ -67,7 +68,6 @@ void WidgetView::setText(Field field, const QString& text) {
     FieldWidget& w = m_fields[std::size_t(field)];
     if (w.edit) {
         w.known = text;
-        if (w.digitsOnly) w.digitsOnly->expect(text);
         w.edit->setText(text);  // emits no textEdited: that is for the user's edits
     } else {
         w.label->setText(text);

@@ -15,7 +15,6 @@ class QRadioButton;
 
 namespace earth {
 
-class DigitsOnlyValidator;
 class FramePlacement;
 
 // The calculator's view on the window's widgets, found by their object names.
@@ -55,8 +54,7 @@ private:
     struct FieldWidget {
         QLineEdit* edit = nullptr;  // an input or result field
         QLabel* label = nullptr;    // or a result label
-        DigitsOnlyValidator* digitsOnly = nullptr;
-        QString known;  // the text the calculator last saw, for input fields
+        QString known;              // the text the calculator last saw, for input fields
     };
 
     QMainWindow* m_window;
