@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -20,7 +21,7 @@
 #include "tests/support/impact_cases.h"
 #include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
-#include "window/single_line_validator.h"
+#include "window/single_line_field.h"
 
 using earth::testing::ErrorBoxAnswerer;
 
@@ -50,6 +51,8 @@ private slots:
     void typingLatitude();
     void retypingTheSameTextRunsNothing();
     void longTextInTheErrorBox();
+    void everyChangeRunsItsOperation_data();
+    void everyChangeRunsItsOperation();
     void overflowingLatitude();
     void calcWithUnparsableLatitude();
     void errorBox_data();
@@ -57,6 +60,8 @@ private slots:
     void impactFieldsTakeDigitsOnly();
     void pasting_data();
     void pasting();
+    void otherRoutesIntoAField_data();
+    void otherRoutesIntoAField();
     void impactCases_data() { earth::testing::addImpactCases(); }
     void impactCases();
     void impactRecomputesOnKeystrokes();
@@ -252,6 +257,44 @@ void WindowTest::longTextInTheErrorBox() {
     QCOMPARE(answerer.boxes.size(), 1);
 }
 
+void WindowTest::everyChangeRunsItsOperation_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<double>("latitude");
+    QTest::newRow("undo") << "undo" << 0.0;
+    QTest::newRow("redo") << "redo" << 60.0;
+    QTest::newRow("setText from outside") << "setText" << 45.0;
+    QTest::newRow("accessible replaceText") << "replaceText" << 45.0;
+    QTest::newRow("input method") << "inputMethod" << 640.0;
+}
+
+void WindowTest::everyChangeRunsItsOperation() {
+    QFETCH(QString, route);
+    QFETCH(double, latitude);
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    retype("Lati", "6");
+    QTest::keyClick(lati, Qt::Key_0);
+    const int lines = logLines();
+    if (route == u"undo") {
+        QTest::keyClick(lati, Qt::Key_Z, Qt::ControlModifier);
+    } else if (route == u"redo") {
+        QTest::keyClick(lati, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(logLines(), lines + kLinesPerSweep);
+        QTest::keyClick(lati, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (route == u"setText") {
+        lati->setText(QStringLiteral("45"));
+    } else if (route == u"replaceText") {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(lati);
+        a11y->editableTextInterface()->replaceText(0, int(lati->text().size()), "45");
+    } else {
+        lati->setCursorPosition(1);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("4"));
+        QApplication::sendEvent(lati, &commit);
+    }
+    QCOMPARE(window->earth().Latitude, latitude);
+    QCOMPARE(logLines(), lines + (route == u"redo" ? 2 : 1) * kLinesPerSweep);
+}
+
 void WindowTest::overflowingLatitude() {
     ErrorBoxAnswerer answerer;
     const int lines = logLines();
@@ -394,12 +437,49 @@ void WindowTest::pasting() {
     QCOMPARE(variable, value);
 }
 
+void WindowTest::otherRoutesIntoAField_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("context menu") << "menu";
+    QTest::newRow("insert, as a drop does") << "insert";
+    QTest::newRow("accessibility tool") << "accessible";
+}
+
+void WindowTest::otherRoutesIntoAField() {
+    QFETCH(QString, route);
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->setFocus();
+    const auto put = [&](const QString& text) {
+        lati->selectAll();
+        if (route == u"menu") {
+            QApplication::clipboard()->setText(text);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+            QApplication::sendEvent(lati, &click);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else if (route == u"insert") {
+            lati->insert(text);
+        } else {
+            QAccessible::queryAccessibleInterface(lati)->setText(QAccessible::Value, text);
+        }
+    };
+    put(QStringLiteral("30\n40"));
+    QCOMPARE(lati->text(), u"30");
+    QCOMPARE(window->earth().Latitude, 30.0);
+    put(QString(earth::SingleLineValidator::kMaxLength + 1, u'1'));
+    QCOMPARE(lati->text(), u"30");  // refused whole
+}
+
 void WindowTest::impactCases() {
     QFETCH(QString, density);
     QFETCH(QString, size);
     QFETCH(QString, velocity);
     QFETCH(QStringList, labels);
-    // Text set from outside runs nothing; the button computes from it.
+    // Text set from outside runs the change operations too; the button then
+    // computes from all three.
     control<QLineEdit>("EditDencity")->setText(density);
     control<QLineEdit>("EditSize")->setText(size);
     control<QLineEdit>("EditVelocity")->setText(velocity);

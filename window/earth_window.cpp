@@ -44,12 +44,14 @@ void EarthWindow::connectEvents() {
     onClick(m_ui->AsteroidCalc, &TEarth::AsteroidCalcClick);
     onClick(m_ui->Button1, &TEarth::Button1Click);
 
-    // Only the user's edits: text set by the calculator runs its change
-    // operation through TEarth::assign.
+    // Every change of the text but the calculator's own assignments, which
+    // run the change operation through TEarth::assign: typing, pastes, drops,
+    // undo, the input method, an accessibility tool and setText() from
+    // outside. textEdited would miss the last two.
     const auto onEdit = [this](Field field, Operation operation) {
         QLineEdit* edit = m_view->edit(field);
-        connect(edit, &QLineEdit::textEdited, this, [=, this] {
-            if (m_view->takeUserEdit(field)) dispatch(operation, edit);
+        connect(edit, &QLineEdit::textChanged, this, [=, this] {
+            if (m_view->takeChange(field)) dispatch(operation, edit);
         });
     };
     onEdit(Field::Lati, &TEarth::LatiChange);

@@ -15,7 +15,7 @@
 
 #include "window/digits_only_typing.h"
 #include "window/frame_placement.h"
-#include "window/single_line_validator.h"
+#include "window/single_line_field.h"
 
 namespace earth {
 
@@ -51,7 +51,7 @@ WidgetView::WidgetView(QMainWindow* window)
             throw std::logic_error("a field is neither a line edit nor a label");
         if (w.edit) {
             w.known = w.edit->text();
-            SingleLineValidator::attach(w.edit);
+            makeSingleLine(w.edit);
             if (isDigitsOnly(field)) new DigitsOnlyTyping(w.edit);
         }
     }
@@ -67,15 +67,15 @@ QString WidgetView::text(Field field) const {
 void WidgetView::setText(Field field, const QString& text) {
     FieldWidget& w = m_fields[std::size_t(field)];
     if (w.edit) {
-        w.known = text;
-        w.edit->setText(text);  // emits no textEdited: that is for the user's edits
+        w.known = text;  // first: the textChanged that follows is then no change
+        w.edit->setText(text);
     } else {
         w.label->setText(text);
         w.label->adjustSize();  // labels size themselves to their captions
     }
 }
 
-bool WidgetView::takeUserEdit(Field field) {
+bool WidgetView::takeChange(Field field) {
     constexpr qsizetype kLongText = 256;
     FieldWidget& w = m_fields[std::size_t(field)];
     const QString text = w.edit->text();

@@ -18,8 +18,10 @@ namespace earth {
 class FramePlacement;
 
 // The calculator's view on the window's widgets, found by their object names.
-// Setting a text or an option here never emits the signals that the window
-// forwards to the calculator: only the user's own edits and choices do.
+// Setting a text or an option here never runs an operation: options are set
+// with their signals blocked, and a text set here is the text the calculator
+// has seen (takeChange). Any other change of an input field's text, and the
+// user's choice of an option, is what the window forwards to the calculator.
 class WidgetView : public View {
 public:
     explicit WidgetView(QMainWindow* window);
@@ -35,12 +37,14 @@ public:
     void placeWindow(int top, int left, int width, int height) override;
     void setPanelWidth(int width) override;
 
-    // Called when the user has edited an input field: true when its text
-    // really changed (retyping a selected character edits but changes nothing).
+    // Called when an input field's text has changed: true when it differs
+    // from the text the calculator last assigned or saw, which is then the
+    // text seen. So the calculator's own assignments and an edit that changes
+    // nothing (retyping a selected character) are no change.
     // A line edit keeps one undo entry per character of every edit, so after an
     // edit of a long text (a pasted page) the field's undo history is dropped
     // rather than kept for the rest of the session.
-    bool takeUserEdit(Field field);
+    bool takeChange(Field field);
 
     // Writes the lines appended since the last flush into the log. Appending
     // line by line costs a layout pass each, so the lines of one operation go
