@@ -72,6 +72,9 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void tabOrder();
+    void tabIntoTheOptions();
+    void returnClicksAButton_data();
+    void returnClicksAButton();
     void exitButton();
     void closeBox();
 
@@ -623,11 +626,60 @@ void WindowTest::tabOrder() {
     QStringList chain;
     QWidget* w = control<QWidget>("Edit1");
     do {
-        if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+        // The options are one tab stop (tabIntoTheOptions); both keep their place.
+        if (w->focusPolicy() != Qt::NoFocus) chain << w->objectName();
         w = w->nextInFocusChain();
     } while (w != control<QWidget>("Edit1"));
     QCOMPARE(chain.mid(0, expected.size()), expected);
     QVERIFY(control<QPlainTextEdit>("Memo1")->tabChangesFocus());
+}
+
+void WindowTest::tabIntoTheOptions() {
+    QRadioButton* withoutCore = control<QRadioButton>("RadioNC");
+    QRadioButton* whole = control<QRadioButton>("RadioAll");
+    QPushButton* calc = control<QPushButton>("AsteroidCalc");
+    const auto tabFrom = [&](QWidget* from, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        from->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(tabFrom(calc), whole);  // the selected option, not the first
+    QWidget* after = tabFrom(whole);
+    QVERIFY(after != withoutCore && after != whole);  // one stop for the group
+    QCOMPARE(tabFrom(after, Qt::ShiftModifier), whole);
+
+    // The arrow keys move to the other option and select it.
+    QTest::keyClick(whole, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), withoutCore);
+    QVERIFY(withoutCore->isChecked());
+    QCOMPARE(label("NowM"), kWithoutCore);
+    QCOMPARE(tabFrom(calc), withoutCore);
+    QTest::keyClick(withoutCore, Qt::Key_Up);  // the last follows the first
+    QCOMPARE(QApplication::focusWidget(), whole);
+    QVERIFY(whole->isChecked());
+    QCOMPARE(label("NowM"), u"1.63456999999999993E27");
+    QTest::keyClick(whole, Qt::Key_Right);
+    QVERIFY(withoutCore->isChecked());
+    QTest::keyClick(withoutCore, Qt::Key_Left);
+    QVERIFY(whole->isChecked());
+}
+
+void WindowTest::returnClicksAButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void WindowTest::returnClicksAButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QPushButton* calc = control<QPushButton>("Calc");
+    calc->setFocus();
+    const int lines = logLines();
+    QTest::keyClick(calc, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(logLines(), lines + kLinesPerSweep);
 }
 
 void WindowTest::exitButton() {

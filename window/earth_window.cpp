@@ -8,6 +8,7 @@
 #include "runtime/errors.h"
 #include "ui_earth.h"
 #include "window/design_fonts.h"
+#include "window/return_key_clicks.h"
 #include "window/widget_view.h"
 
 namespace earth {
@@ -22,6 +23,8 @@ EarthWindow::EarthWindow(QWidget* parent)
     setWindowIcon(icon);
     applyDesignFonts(this);
     fitCaptionsToDesign(this);
+
+    new ReturnKeyClicks(this);
 
     m_view = std::make_unique<WidgetView>(this);
     m_earth = std::make_unique<TEarth>(*m_view);

@@ -15,6 +15,7 @@
 
 #include "window/digits_only_typing.h"
 #include "window/frame_placement.h"
+#include "window/option_group.h"
 #include "window/single_line_field.h"
 
 namespace earth {
@@ -57,6 +58,10 @@ WidgetView::WidgetView(QMainWindow* window)
     }
     for (int i = 0; i < kOptionCount; ++i)
         m_options[std::size_t(i)] = required<QRadioButton>(window, optionName(Option(i)));
+    // In the order of the layout, which the arrow keys follow.
+    m_optionGroup = new OptionGroup(
+        {m_options[std::size_t(Option::RadioNC)], m_options[std::size_t(Option::RadioAll)]},
+        window);
 }
 
 QString WidgetView::text(Field field) const {
@@ -115,9 +120,7 @@ bool WidgetView::isChecked(Option option) const {
 }
 
 void WidgetView::setChecked(Option option, bool checked) {
-    QRadioButton* button = m_options[std::size_t(option)];
-    const QSignalBlocker quiet(button);
-    button->setChecked(checked);
+    m_optionGroup->setChecked(m_options[std::size_t(option)], checked);
 }
 
 void WidgetView::setProgress(int position) {

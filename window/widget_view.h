@@ -16,6 +16,7 @@ class QRadioButton;
 namespace earth {
 
 class FramePlacement;
+class OptionGroup;
 
 // The calculator's view on the window's widgets, found by their object names.
 // Setting a text or an option here never runs an operation: options are set
@@ -68,6 +69,7 @@ private:
     QProgressBar* m_progress;
     QFrame* m_panel;
     FramePlacement* m_placement;
+    OptionGroup* m_optionGroup;
     QString m_pendingLog;  // "\n" + line for each line not yet in the log
 };
 
