@@ -596,10 +596,12 @@ void WindowTest::accessibleNames_data() {
     row("EditDencity", "密度", "3.6000");
     row("EditSize", "直径", " 50.0000");
     row("EditVelocity", "速度", "21200.0000");
-    row("energy", "衝突時のエネルギー", "");
-    row("NowM", "現在の自転角運動量", "");
-    row("afterCFD", "衝突後の遠心力（逆行）", "");
-    row("LabelDifS", "時間差（逆行）", "");
+    row("energy", "衝突時のエネルギー", "52948391568000.0078 [J]");
+    row("NowM", "現在の自転角運動量", "1.63456999999999993E27");
+    row("afterCFD", "衝突後の遠心力（逆行）", "1.000000  倍（逆行）");
+    row("LabelDifS", "時間差（逆行）", "-0.013433 秒");
+    row("HEarth", "平均密度からの質量", "平均密度からの質量");
+    row("LabelP", "進捗（％）", "LabelP");
     row("Calc", "遠心力再計算", "");
     row("AsteroidCalc", "計算", "");
     row("RadioNC", "コアが液体で一緒に廻らない", "");
@@ -615,7 +617,21 @@ void WindowTest::accessibleNames() {
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(w);
     QVERIFY(a11y);
     QCOMPARE(a11y->text(QAccessible::Name), accessibleName);
-    if (!value.isEmpty()) QCOMPARE(a11y->text(QAccessible::Value), value);
+    if (value.isEmpty()) return;
+    QCOMPARE(a11y->text(QAccessible::Value), value);
+    // What a screen reader reads: the text interface, and for a result label
+    // its description as well.
+    QAccessibleTextInterface* text = a11y->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), value);
+    if (qobject_cast<QLabel*>(w)) {
+        QCOMPARE(a11y->text(QAccessible::Description), value);
+        QCOMPARE(a11y->role(), QAccessible::StaticText);
+        QVERIFY(a11y->state().readOnly);
+        const QRect first = text->characterRect(0);
+        QVERIFY(w->rect().contains(QRect(w->mapFromGlobal(first.topLeft()), first.size())));
+        QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    }
 }
 
 void WindowTest::tabOrder() {

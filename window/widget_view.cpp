@@ -16,6 +16,7 @@
 #include "window/digits_only_typing.h"
 #include "window/frame_placement.h"
 #include "window/option_group.h"
+#include "window/result_label_accessible.h"
 #include "window/single_line_field.h"
 
 namespace earth {
@@ -50,6 +51,7 @@ WidgetView::WidgetView(QMainWindow* window)
         w.label = qobject_cast<QLabel*>(widget);
         if (!w.edit && !w.label)
             throw std::logic_error("a field is neither a line edit nor a label");
+        if (w.label) makeResultLabel(w.label);
         if (w.edit) {
             w.known = w.edit->text();
             makeSingleLine(w.edit);
@@ -75,8 +77,7 @@ void WidgetView::setText(Field field, const QString& text) {
         w.known = text;  // first: the textChanged that follows is then no change
         w.edit->setText(text);
     } else {
-        w.label->setText(text);
-        w.label->adjustSize();  // labels size themselves to their captions
+        setResultText(w.label, text);
     }
 }
 
