@@ -48,6 +48,8 @@ private slots:
     void controls();
     void startUp();
     void placement();
+    void onlyTheFormIsGreen();
+    void logUndo();
     void typingLatitude();
     void retypingTheSameTextRunsNothing();
     void longTextInTheErrorBox();
@@ -116,6 +118,7 @@ void WindowTest::controls_data() {
     row("Label14", "QLabel", top, "地球の自転による遠心力　");
     row("Label15", "QLabel", top, "2019年8月13日～16日　Tavelin");
     row("Label17", "QLabel", top, "厳密値　5.974×1024kg");
+    row("Label11", "QLabel", top, " ");
     row("Label32", "QLabel", top, " 2019.10.15    ver4.1 ");
     row("Label33", "QLabel", top, "天体衝突による自転の変化");
     row("Label36", "QLabel", top, "正確には２４×０．９９７３秒");
@@ -204,6 +207,41 @@ void WindowTest::placement() {
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().at(0)->text(), u"使用方法");
     QCOMPARE(menu->actions().at(1)->text(), u"HELP");
+}
+
+void WindowTest::onlyTheFormIsGreen() {
+    const QColor green(73, 182, 138);
+    QMenuBar* menu = window->menuBar();
+    const QImage shot = window->grab().toImage();
+    const QPoint formCorner = window->centralWidget()->geometry().topLeft() + QPoint(3, 3);
+    QCOMPARE(shot.pixelColor(formCorner * shot.devicePixelRatio()), green);
+    // The menu bar keeps the platform's colours.
+    QCOMPARE(menu->palette().color(QPalette::Window),
+             QApplication::palette(menu).color(QPalette::Window));
+    const QPoint menuEnd(menu->width() - 3, menu->height() / 2);
+    QVERIFY(shot.pixelColor(menuEnd * shot.devicePixelRatio()) != green);
+}
+
+void WindowTest::logUndo() {
+    QPlainTextEdit* memo = control<QPlainTextEdit>("Memo1");
+    QTextDocument* document = memo->document();
+    const QString before = document->toPlainText();
+    QCOMPARE(document->availableUndoSteps(), 0);  // the start-up lines are no undo step
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "note");
+    QCOMPARE(document->toPlainText(), before + QStringLiteral("note"));
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);  // the user's typing is undone
+    QCOMPARE(document->toPlainText(), before);
+
+    QTest::keyClicks(memo, "note");
+    QTest::mouseClick(control<QPushButton>("Calc"), Qt::LeftButton);
+    const int lines = logLines();
+    QCOMPARE(document->availableUndoSteps(), 0);  // appended lines keep no history
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(logLines(), lines);
+    QVERIFY(document->toPlainText().contains(u"note"));
 }
 
 void WindowTest::typingLatitude() {

@@ -16,6 +16,8 @@ namespace earth {
 EarthWindow::EarthWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::EarthWindow>()) {
     m_ui->setupUi(this);
+    // uic writes a caption that is a single blank as an empty text.
+    m_ui->Label11->setText(QStringLiteral(" "));
     setObjectName(QStringLiteral("Earth"));
     QIcon icon;
     for (const int size : {48, 64, 128, 256})

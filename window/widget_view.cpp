@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <stdexcept>
 
@@ -109,9 +110,15 @@ void WidgetView::flushLog() {
     if (m_pendingLog.isEmpty()) return;
     QScrollBar* bar = m_log->verticalScrollBar();
     const bool followEnd = bar->value() >= bar->maximum();
-    QTextCursor cursor(m_log->document());
+    // The user's own edits of the log can be undone; the program's lines are
+    // no undo step and keep no copy in the undo history. Turning undo off
+    // drops the history, as a memo's undo buffer goes when a line is added.
+    QTextDocument* document = m_log->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(m_pendingLog);
+    document->setUndoRedoEnabled(true);
     m_pendingLog.clear();
     if (followEnd) bar->setValue(bar->maximum());
 }
