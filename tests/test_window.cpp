@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,6 +65,7 @@ private slots:
     void pasting();
     void otherRoutesIntoAField_data();
     void otherRoutesIntoAField();
+    void dropKeepsTheFirstLine();
     void impactCases_data() { earth::testing::addImpactCases(); }
     void impactCases();
     void impactRecomputesOnKeystrokes();
@@ -512,6 +514,28 @@ void WindowTest::otherRoutesIntoAField() {
     QCOMPARE(window->earth().Latitude, 30.0);
     put(QString(earth::SingleLineValidator::kMaxLength + 1, u'1'));
     QCOMPARE(lati->text(), u"30");  // refused whole
+}
+
+void WindowTest::dropKeepsTheFirstLine() {
+    ErrorBoxAnswerer answerer;
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->clear();
+    QCOMPARE(answerer.texts(), QStringList{notANumber("")});
+    const auto drop = [lati](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = lati->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(lati, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(lati, &dropped);
+        return enter.isAccepted() && dropped.isAccepted();
+    };
+    QVERIFY(drop(QStringLiteral("30\n40")));
+    QCOMPARE(lati->text(), u"30");
+    QCOMPARE(window->earth().Latitude, 30.0);
+    QVERIFY(!drop(QString(earth::SingleLineValidator::kMaxLength, u'1')));  // would not fit
+    QCOMPARE(lati->text(), u"30");
 }
 
 void WindowTest::impactCases() {

@@ -168,6 +168,17 @@ def pasting(prefix):
         paste_into(program, size, "7\n8")
         wait_for_text(size, "7")
 
+        # The middle button pastes the X selection where it clicks; its first line too.
+        density = program.find("密度", TEXT)
+        before = text(density)
+        set_clipboard("5\n6", selection="primary")
+        click(density, 2)
+        wait_for(f"the selection pasted into 密度 (now {text(density)!r})",
+                 lambda: len(text(density)) == len(before) + 1)
+        after = text(density)
+        check(any(after[:i] + after[i + 1:] == before and after[i] == "5"
+                  for i in range(len(after))), f"密度 after the middle click: {after!r}")
+
 
 def tab_and_return(prefix):
     with Program(prefix) as program:
