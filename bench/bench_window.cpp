@@ -1,11 +1,15 @@
 // Keystrokes on the real window (offscreen platform), events and painting
-// included: a change of Lati with a short and a long log, and a change of an
-// impact field with each option, beside the bare core-less integration that the
-// liquid-core keystroke runs, timed in the same run.
+// included: a change of Lati with a short and a long log, a change of an
+// impact field with each option beside the bare core-less integration that the
+// liquid-core keystroke runs, and pastes into an impact field: the longest
+// text a field holds (which then parses) and a megabyte (which is refused).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -67,6 +71,35 @@ BENCHMARK(BM_ImpactKeystroke)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("withoutCore")
+    ->Iterations(kIterations)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Paste(benchmark::State& state) {
+    const qsizetype length = state.range(0);
+    setLog(0);
+    auto* velocity = g_window->findChild<QLineEdit*>(QStringLiteral("EditVelocity"));
+    // Leading zeros: the longest text still reads as a small speed. Two texts
+    // in turn, so that every paste is a change.
+    QString texts[2] = {QString(length - 1, u'0') + u'5', QString(length - 1, u'0') + u'6'};
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QApplication::clipboard()->setText(texts[n++ % 2]);
+        velocity->setFocus();
+        velocity->selectAll();
+        state.ResumeTiming();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(velocity, &paste);
+        QApplication::processEvents();
+    }
+    state.counters["accepted"] = velocity->text().size() == length;
+}
+BENCHMARK(BM_Paste)
+    ->Arg(32767)
+    ->Arg(1 << 20)
+    ->ArgName("characters")
     ->Iterations(kIterations)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly()

@@ -4,7 +4,8 @@
 #  2. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, whose
 #     tests run again there, with each fuzz target for EARTH_FUZZ_SECONDS
 #     (60 under CI, 10 otherwise).
-# The window tests run on Qt's offscreen platform, so no display is needed.
+# The window tests run on Qt's offscreen platform, so no display is needed;
+# the desktop tests (normal build only) start X servers of their own.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${EARTH_BUILD_DIR:-$root/build}"

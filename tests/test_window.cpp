@@ -1,10 +1,13 @@
 // The real window, driven as a user drives it.
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include "tests/support/impact_cases.h"
 #include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
+#include "window/single_line_field.h"
 
 using namespace earth;
 using earth::testing::ErrorBoxAnswerer;
@@ -46,13 +50,23 @@ private slots:
     void controls();
     void startUp();
     void placement();
+    void onlyTheFormIsGreen();
+    void logUndo();
     void typingLatitude();
     void retypingTheSameTextRunsNothing();
     void longTextInTheErrorBox();
+    void everyChangeRunsItsOperation_data();
+    void everyChangeRunsItsOperation();
     void overflowingLatitude();
     void calcWithUnparsableLatitude();
+    void errorBox_data();
     void errorBox();
     void impactFieldsTakeDigitsOnly();
+    void pasting_data();
+    void pasting();
+    void otherRoutesIntoAField_data();
+    void otherRoutesIntoAField();
+    void dropKeepsTheFirstLine();
     void impactCases_data() { earth::testing::addImpactCases(); }
     void impactCases();
     void impactRecomputesOnKeystrokes();
@@ -63,6 +77,9 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void tabOrder();
+    void tabIntoTheOptions();
+    void returnClicksAButton_data();
+    void returnClicksAButton();
     void exitButton();
     void closeBox();
 
@@ -104,6 +121,7 @@ void WindowTest::controls_data() {
     row("Label14", "QLabel", top, "地球の自転による遠心力　");
     row("Label15", "QLabel", top, "2019年8月13日～16日　Tavelin");
     row("Label17", "QLabel", top, "厳密値　5.974×1024kg");
+    row("Label11", "QLabel", top, " ");
     row("Label32", "QLabel", top, " 2019.10.15    ver4.1 ");
     row("Label33", "QLabel", top, "天体衝突による自転の変化");
     row("Label36", "QLabel", top, "正確には２４×０．９９７３秒");
@@ -194,6 +212,41 @@ void WindowTest::placement() {
     QCOMPARE(menu->actions().at(1)->text(), u"HELP");
 }
 
+void WindowTest::onlyTheFormIsGreen() {
+    const QColor green(73, 182, 138);
+    QMenuBar* menu = window->menuBar();
+    const QImage shot = window->grab().toImage();
+    const QPoint formCorner = window->centralWidget()->geometry().topLeft() + QPoint(3, 3);
+    QCOMPARE(shot.pixelColor(formCorner * shot.devicePixelRatio()), green);
+    // The menu bar keeps the platform's colours.
+    QCOMPARE(menu->palette().color(QPalette::Window),
+             QApplication::palette(menu).color(QPalette::Window));
+    const QPoint menuEnd(menu->width() - 3, menu->height() / 2);
+    QVERIFY(shot.pixelColor(menuEnd * shot.devicePixelRatio()) != green);
+}
+
+void WindowTest::logUndo() {
+    QPlainTextEdit* memo = control<QPlainTextEdit>("Memo1");
+    QTextDocument* document = memo->document();
+    const QString before = document->toPlainText();
+    QCOMPARE(document->availableUndoSteps(), 0);  // the start-up lines are no undo step
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "note");
+    QCOMPARE(document->toPlainText(), before + QStringLiteral("note"));
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);  // the user's typing is undone
+    QCOMPARE(document->toPlainText(), before);
+
+    QTest::keyClicks(memo, "note");
+    QTest::mouseClick(control<QPushButton>("Calc"), Qt::LeftButton);
+    const int lines = logLines();
+    QCOMPARE(document->availableUndoSteps(), 0);  // appended lines keep no history
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(logLines(), lines);
+    QVERIFY(document->toPlainText().contains(u"note"));
+}
+
 void WindowTest::typingLatitude() {
     ErrorBoxAnswerer answerer;
     QLineEdit* lati = control<QLineEdit>("Lati");
@@ -243,8 +296,47 @@ void WindowTest::longTextInTheErrorBox() {
     QVERIFY(shown.endsWith(u"xxxxx' は浮動小数点数ではありません."));
 
     lati->selectAll();
-    lati->insert(QString(100000, u'1'));  // longer than any field holds
-    QCOMPARE(lati->text().size(), 4096);
+    lati->insert(QString(100000, u'1'));  // longer than a field holds: refused whole
+    QCOMPARE(lati->text(), QString(3000, u'x'));
+    QCOMPARE(answerer.boxes.size(), 1);
+}
+
+void WindowTest::everyChangeRunsItsOperation_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<double>("latitude");
+    QTest::newRow("undo") << "undo" << 0.0;
+    QTest::newRow("redo") << "redo" << 60.0;
+    QTest::newRow("setText from outside") << "setText" << 45.0;
+    QTest::newRow("accessible replaceText") << "replaceText" << 45.0;
+    QTest::newRow("input method") << "inputMethod" << 640.0;
+}
+
+void WindowTest::everyChangeRunsItsOperation() {
+    QFETCH(QString, route);
+    QFETCH(double, latitude);
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    retype("Lati", "6");
+    QTest::keyClick(lati, Qt::Key_0);
+    const int lines = logLines();
+    if (route == u"undo") {
+        QTest::keyClick(lati, Qt::Key_Z, Qt::ControlModifier);
+    } else if (route == u"redo") {
+        QTest::keyClick(lati, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(logLines(), lines + kLinesPerSweep);
+        QTest::keyClick(lati, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (route == u"setText") {
+        lati->setText(QStringLiteral("45"));
+    } else if (route == u"replaceText") {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(lati);
+        a11y->editableTextInterface()->replaceText(0, int(lati->text().size()), "45");
+    } else {
+        lati->setCursorPosition(1);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("4"));
+        QApplication::sendEvent(lati, &commit);
+    }
+    QCOMPARE(window->earth().Latitude, latitude);
+    QCOMPARE(logLines(), lines + (route == u"redo" ? 2 : 1) * kLinesPerSweep);
 }
 
 void WindowTest::overflowingLatitude() {
@@ -268,12 +360,25 @@ void WindowTest::calcWithUnparsableLatitude() {
     QCOMPARE(answerer.boxes.size(), 1);
 }
 
+void WindowTest::errorBox_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("blank") << " ";
+    QTest::newRow("bold tags") << "<b>x</b>";
+    QTest::newRow("entities") << "&lt;5&gt;";
+    QTest::newRow("image tag") << "<img src=\"/usr/share/icons\">";
+}
+
 void WindowTest::errorBox() {
+    QFETCH(QString, pasted);
     ErrorBoxAnswerer answerer;
-    retype("Lati", " ");
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->setFocus();
+    lati->selectAll();
+    lati->insert(pasted);  // as a paste does: one change
     QCOMPARE(answerer.boxes.size(), 1);
     const ErrorBoxAnswerer::Box& box = answerer.boxes.first();
-    QCOMPARE(box.text, notANumber(" "));
+    QCOMPARE(box.text, notANumber(pasted));
+    QCOMPARE(box.format, Qt::PlainText);  // shown as it stands, markup and all
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, 1);
     QVERIFY(box.modal);
@@ -290,16 +395,149 @@ void WindowTest::impactFieldsTakeDigitsOnly() {
     QCOMPARE(size->text(), u" 50.00001");
     QCOMPARE(window->earth().Siz, 50.00001);
 
-    size->selectAll();
-    size->insert(QStringLiteral("1.5"));  // as a paste does
-    QCOMPARE(size->text(), u" 50.00001");
-    size->selectAll();
-    size->insert(QStringLiteral("100"));
-    QCOMPARE(size->text(), u"100");
-    QCOMPARE(window->earth().Siz, 100.0);
+    // What an input method commits keeps its digits only.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("2x.３3"));
+    QApplication::sendEvent(size, &commit);
+    QCOMPARE(size->text(), u" 50.0000123");
+    QCOMPARE(window->earth().Siz, 50.0000123);
 
     size->setText(QStringLiteral("2.5"));  // text from code is not filtered
     QCOMPARE(size->text(), u"2.5");
+}
+
+void WindowTest::pasting_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");  // the field's text afterwards
+    QTest::addColumn<QString>("error");  // the error box's text, "" for none
+    QTest::addColumn<double>("value");   // the field's variable afterwards
+    const QString ones(earth::SingleLineValidator::kMaxLength, u'1');
+    const QString nines(5000, u'9');
+    QTest::newRow("fraction into a digits-only field") << "EditSize"
+                                                       << "1.5"
+                                                       << "1.5"
+                                                       << "" << 1.5;
+    QTest::newRow("speed 12.5") << "EditVelocity"
+                                << "12.5"
+                                << "12.5"
+                                << "" << 12.5;
+    QTest::newRow("unparsable") << "EditDencity"
+                                << "1.2.3"
+                                << "1.2.3" << notANumber("1.2.3") << 3.6;
+    QTest::newRow("two lines keep the first") << "Lati"
+                                              << "45\n60"
+                                              << "45"
+                                              << "" << 45.0;
+    QTest::newRow("CR LF") << "EditSize"
+                           << "7\r\n8"
+                           << "7"
+                           << "" << 7.0;
+    QTest::newRow("empty first line") << "EditVelocity"
+                                      << "\n5"
+                                      << "" << notANumber("") << 21200.0;
+    QTest::newRow("the longest text a field holds")
+        << "Lati" << ones << ones << notANumber(ones) << 0.0;
+    QTest::newRow("one character too long, refused whole") << "Lati" << ones + u'1' << "0.00"
+                                                           << "" << 0.0;
+    QTest::newRow("a megabyte, refused whole")
+        << "EditVelocity" << QString(1 << 20, u'1') << "21200.0000"
+        << "" << 21200.0;
+    QTest::newRow("beyond the extended range")
+        << "EditVelocity" << nines << nines << notANumber(nines) << 21200.0;
+}
+
+void WindowTest::pasting() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    QFETCH(double, value);
+    ErrorBoxAnswerer answerer;
+    QLineEdit* edit = control<QLineEdit>(qPrintable(field));
+    QApplication::clipboard()->setText(pasted);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+    if (error.isEmpty()) {
+        QCOMPARE(answerer.boxes.size(), 0);
+    } else {
+        QCOMPARE(answerer.boxes.size(), 1);
+        const QString box = answerer.boxes.first().text;
+        if (error.size() <= 1000) {
+            QCOMPARE(box, error);
+        } else {  // a long message is shown with its middle left out
+            QVERIFY(box.size() < 1010);
+            QVERIFY(box.startsWith(error.left(400)));
+            QVERIFY(box.endsWith(error.right(400)));
+        }
+    }
+    const TEarth& earth = window->earth();
+    const double variable = field == u"Lati"          ? earth.Latitude
+                            : field == u"EditDencity" ? earth.Den
+                            : field == u"EditSize"    ? earth.Siz
+                                                      : earth.Vel;
+    QCOMPARE(variable, value);
+}
+
+void WindowTest::otherRoutesIntoAField_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("context menu") << "menu";
+    QTest::newRow("insert, as a drop does") << "insert";
+    QTest::newRow("accessibility tool") << "accessible";
+}
+
+void WindowTest::otherRoutesIntoAField() {
+    QFETCH(QString, route);
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->setFocus();
+    const auto put = [&](const QString& text) {
+        lati->selectAll();
+        if (route == u"menu") {
+            QApplication::clipboard()->setText(text);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    lati->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(lati, &click);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else if (route == u"insert") {
+            lati->insert(text);
+        } else {
+            QAccessible::queryAccessibleInterface(lati)->setText(QAccessible::Value, text);
+        }
+    };
+    put(QStringLiteral("30\n40"));
+    QCOMPARE(lati->text(), u"30");
+    QCOMPARE(window->earth().Latitude, 30.0);
+    put(QString(earth::SingleLineValidator::kMaxLength + 1, u'1'));
+    QCOMPARE(lati->text(), u"30");  // refused whole
+}
+
+void WindowTest::dropKeepsTheFirstLine() {
+    ErrorBoxAnswerer answerer;
+    QLineEdit* lati = control<QLineEdit>("Lati");
+    lati->clear();
+    QCOMPARE(answerer.texts(), QStringList{notANumber("")});
+    const auto drop = [lati](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = lati->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(lati, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(lati, &dropped);
+        return enter.isAccepted() && dropped.isAccepted();
+    };
+    QVERIFY(drop(QStringLiteral("30\n40")));
+    QCOMPARE(lati->text(), u"30");
+    QCOMPARE(window->earth().Latitude, 30.0);
+    QVERIFY(!drop(QString(earth::SingleLineValidator::kMaxLength, u'1')));  // would not fit
+    QCOMPARE(lati->text(), u"30");
 }
 
 void WindowTest::impactCases() {
@@ -307,7 +545,8 @@ void WindowTest::impactCases() {
     QFETCH(QString, size);
     QFETCH(QString, velocity);
     QFETCH(QStringList, labels);
-    // Text set from outside runs nothing; the button computes from it.
+    // Text set from outside runs the change operations too; the button then
+    // computes from all three.
     control<QLineEdit>("EditDencity")->setText(density);
     control<QLineEdit>("EditSize")->setText(size);
     control<QLineEdit>("EditVelocity")->setText(velocity);
@@ -421,10 +660,12 @@ void WindowTest::accessibleNames_data() {
     row("EditDencity", "密度", "3.6000");
     row("EditSize", "直径", " 50.0000");
     row("EditVelocity", "速度", "21200.0000");
-    row("energy", "衝突時のエネルギー", "");
-    row("NowM", "現在の自転角運動量", "");
-    row("afterCFD", "衝突後の遠心力（逆行）", "");
-    row("LabelDifS", "時間差（逆行）", "");
+    row("energy", "衝突時のエネルギー", "52948391568000.0078 [J]");
+    row("NowM", "現在の自転角運動量", "1.63456999999999993E27");
+    row("afterCFD", "衝突後の遠心力（逆行）", "1.000000  倍（逆行）");
+    row("LabelDifS", "時間差（逆行）", "-0.013433 秒");
+    row("HEarth", "平均密度からの質量", "平均密度からの質量");
+    row("LabelP", "進捗（％）", "LabelP");
     row("Calc", "遠心力再計算", "");
     row("AsteroidCalc", "計算", "");
     row("RadioNC", "コアが液体で一緒に廻らない", "");
@@ -440,7 +681,21 @@ void WindowTest::accessibleNames() {
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(w);
     QVERIFY(a11y);
     QCOMPARE(a11y->text(QAccessible::Name), accessibleName);
-    if (!value.isEmpty()) QCOMPARE(a11y->text(QAccessible::Value), value);
+    if (value.isEmpty()) return;
+    QCOMPARE(a11y->text(QAccessible::Value), value);
+    // What a screen reader reads: the text interface, and for a result label
+    // its description as well.
+    QAccessibleTextInterface* text = a11y->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), value);
+    if (qobject_cast<QLabel*>(w)) {
+        QCOMPARE(a11y->text(QAccessible::Description), value);
+        QCOMPARE(a11y->role(), QAccessible::StaticText);
+        QVERIFY(a11y->state().readOnly);
+        const QRect first = text->characterRect(0);
+        QVERIFY(w->rect().contains(QRect(w->mapFromGlobal(first.topLeft()), first.size())));
+        QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    }
 }
 
 void WindowTest::tabOrder() {
@@ -451,11 +706,60 @@ void WindowTest::tabOrder() {
     QStringList chain;
     QWidget* w = control<QWidget>("Edit1");
     do {
-        if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+        // The options are one tab stop (tabIntoTheOptions); both keep their place.
+        if (w->focusPolicy() != Qt::NoFocus) chain << w->objectName();
         w = w->nextInFocusChain();
     } while (w != control<QWidget>("Edit1"));
     QCOMPARE(chain.mid(0, expected.size()), expected);
     QVERIFY(control<QPlainTextEdit>("Memo1")->tabChangesFocus());
+}
+
+void WindowTest::tabIntoTheOptions() {
+    QRadioButton* withoutCore = control<QRadioButton>("RadioNC");
+    QRadioButton* whole = control<QRadioButton>("RadioAll");
+    QPushButton* calc = control<QPushButton>("AsteroidCalc");
+    const auto tabFrom = [&](QWidget* from, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        from->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(tabFrom(calc), whole);  // the selected option, not the first
+    QWidget* after = tabFrom(whole);
+    QVERIFY(after != withoutCore && after != whole);  // one stop for the group
+    QCOMPARE(tabFrom(after, Qt::ShiftModifier), whole);
+
+    // The arrow keys move to the other option and select it.
+    QTest::keyClick(whole, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), withoutCore);
+    QVERIFY(withoutCore->isChecked());
+    QCOMPARE(label("NowM"), kWithoutCore);
+    QCOMPARE(tabFrom(calc), withoutCore);
+    QTest::keyClick(withoutCore, Qt::Key_Up);  // the last follows the first
+    QCOMPARE(QApplication::focusWidget(), whole);
+    QVERIFY(whole->isChecked());
+    QCOMPARE(label("NowM"), u"1.63456999999999993E27");
+    QTest::keyClick(whole, Qt::Key_Right);
+    QVERIFY(withoutCore->isChecked());
+    QTest::keyClick(withoutCore, Qt::Key_Left);
+    QVERIFY(whole->isChecked());
+}
+
+void WindowTest::returnClicksAButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void WindowTest::returnClicksAButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QPushButton* calc = control<QPushButton>("Calc");
+    calc->setFocus();
+    const int lines = logLines();
+    QTest::keyClick(calc, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(logLines(), lines + kLinesPerSweep);
 }
 
 void WindowTest::exitButton() {

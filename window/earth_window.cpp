@@ -8,6 +8,7 @@
 #include "runtime/errors.h"
 #include "ui_earth.h"
 #include "window/design_fonts.h"
+#include "window/return_key_clicks.h"
 #include "window/widget_view.h"
 
 namespace earth {
@@ -15,6 +16,8 @@ namespace earth {
 EarthWindow::EarthWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::EarthWindow>()) {
     m_ui->setupUi(this);
+    // uic writes a caption that is a single blank as an empty text.
+    m_ui->Label11->setText(QStringLiteral(" "));
     setObjectName(QStringLiteral("Earth"));
     QIcon icon;
     for (const int size : {48, 64, 128, 256})
@@ -22,6 +25,8 @@ EarthWindow::EarthWindow(QWidget* parent)
     setWindowIcon(icon);
     applyDesignFonts(this);
     fitCaptionsToDesign(this);
+
+    new ReturnKeyClicks(this);
 
     m_view = std::make_unique<WidgetView>(this, *m_ui);
     m_earth = std::make_unique<TEarth>(*m_view);
@@ -44,12 +49,14 @@ void EarthWindow::connectEvents() {
     onClick(m_ui->AsteroidCalc, &TEarth::AsteroidCalcClick);
     onClick(m_ui->Button1, &TEarth::Button1Click);
 
-    // Only the user's edits: text set by the calculator runs its change
-    // operation through TEarth::assign.
+    // Every change of the text but the calculator's own assignments, which
+    // run the change operation through TEarth::assign: typing, pastes, drops,
+    // undo, the input method, an accessibility tool and setText() from
+    // outside. textEdited would miss the last two.
     for (const Field field : kInputFields) {
         QLineEdit* edit = m_view->edit(field);
-        connect(edit, &QLineEdit::textEdited, this, [=, this] {
-            if (m_view->takeUserEdit(field)) dispatch(changeOperation(field), edit);
+        connect(edit, &QLineEdit::textChanged, this, [=, this] {
+            if (m_view->takeChange(field)) dispatch(changeOperation(field), edit);
         });
     }
 
@@ -91,15 +98,10 @@ void EarthWindow::showError(const QString& message) {
         shown = shown.left(kMaxShown / 2) + QStringLiteral("…") + shown.right(kMaxShown / 2);
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     errorBoxText(shown), QMessageBox::Ok, this);
+    // The message quotes the field as typed: "<b>x</b>" is shown as such, and
+    // no markup of the user's can make the box load anything.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void EarthWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!m_placedOnScreen) {
-        m_placedOnScreen = true;
-        m_view->refreshPlacement();
-    }
 }
 
 }  // namespace earth

@@ -28,7 +28,6 @@ public:
     TEarth& earth() { return *m_earth; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -39,7 +38,6 @@ private:
     std::unique_ptr<Ui::EarthWindow> m_ui;
     std::unique_ptr<WidgetView> m_view;
     std::unique_ptr<TEarth> m_earth;
-    bool m_placedOnScreen = false;
 };
 
 }  // namespace earth

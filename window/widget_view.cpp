@@ -10,13 +10,17 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QWindow>
+#include <QTextDocument>
 #include <algorithm>
 #include <stdexcept>
 
 #include "earth_form/earth_form.h"
 #include "ui_earth.h"
-#include "window/digits_only_validator.h"
+#include "window/digits_only_typing.h"
+#include "window/frame_placement.h"
+#include "window/option_group.h"
+#include "window/result_label_accessible.h"
+#include "window/single_line_field.h"
 
 namespace earth {
 
@@ -90,7 +94,8 @@ WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
       m_options{ui.RadioAll, ui.RadioNC},
       m_log(ui.Memo1),
       m_progress(ui.ProgressBar),
-      m_panel(ui.Inpact) {
+      m_panel(ui.Inpact),
+      m_placement(new FramePlacement(window)) {
     for (int i = 0; i < kFieldCount; ++i) {
         const Field field = Field(i);
         FieldWidget& w = m_fields[std::size_t(i)];
@@ -99,13 +104,18 @@ WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
         w.label = qobject_cast<QLabel*>(widget);
         if (!w.edit && !w.label)
             throw std::logic_error("a field is neither a line edit nor a label");
-        if (w.edit) w.known = w.edit->text();
-        if (w.edit && isDigitsOnly(field)) {
-            w.digitsOnly = new DigitsOnlyValidator(w.edit);
-            w.edit->setValidator(w.digitsOnly);
+        if (w.label) makeResultLabel(w.label);
+        if (w.edit) {
+            w.known = w.edit->text();
+            makeSingleLine(w.edit);
+            if (isDigitsOnly(field)) new DigitsOnlyTyping(w.edit);
         }
     }
     m_progressValue = m_progress->value();
+    // In the order of the layout, which the arrow keys follow.
+    m_optionGroup = new OptionGroup(
+        {m_options[std::size_t(Option::RadioNC)], m_options[std::size_t(Option::RadioAll)]},
+        window);
 }
 
 QString WidgetView::text(Field field) const {
@@ -118,9 +128,8 @@ void WidgetView::setText(Field field, const QString& text) {
     FieldWidget& w = m_fields[std::size_t(field)];
     if (changeOperation(field)) {
         // An input field: the user may go on editing it at once.
-        w.known = text;
-        if (w.digitsOnly) w.digitsOnly->expect(text);
-        w.edit->setText(text);  // emits no textEdited: that is for the user's edits
+        w.known = text;  // first: the textChanged that follows is then no change
+        w.edit->setText(text);
         return;
     }
     // A result: a sweep writes each result field 240 times, and each line
@@ -130,7 +139,7 @@ void WidgetView::setText(Field field, const QString& text) {
     scheduleFlush();
 }
 
-bool WidgetView::takeUserEdit(Field field) {
+bool WidgetView::takeChange(Field field) {
     constexpr qsizetype kLongText = 256;
     FieldWidget& w = m_fields[std::size_t(field)];
     const QString text = w.edit->text();
@@ -167,17 +176,22 @@ void WidgetView::flush() {
         if (w.edit) {
             w.edit->setText(w.shown);
         } else {
-            w.label->setText(w.shown);
-            w.label->adjustSize();  // labels size themselves to their captions
+            setResultText(w.label, w.shown);
         }
     }
     m_progress->setValue(m_progressValue);
     if (m_pendingLog.isEmpty()) return;
     QScrollBar* bar = m_log->verticalScrollBar();
     const bool followEnd = bar->value() >= bar->maximum();
-    QTextCursor cursor(m_log->document());
+    // The user's own edits of the log can be undone; the program's lines are
+    // no undo step and keep no copy in the undo history. Turning undo off
+    // drops the history, as a memo's undo buffer goes when a line is added.
+    QTextDocument* document = m_log->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(m_pendingLog);
+    document->setUndoRedoEnabled(true);
     m_pendingLog.clear();
     if (followEnd) bar->setValue(bar->maximum());
 }
@@ -187,9 +201,7 @@ bool WidgetView::isChecked(Option option) const {
 }
 
 void WidgetView::setChecked(Option option, bool checked) {
-    QRadioButton* button = m_options[std::size_t(option)];
-    const QSignalBlocker quiet(button);
-    button->setChecked(checked);
+    m_optionGroup->setChecked(m_options[std::size_t(option)], checked);
 }
 
 void WidgetView::setProgress(int position) {
@@ -207,22 +219,8 @@ void WidgetView::close() {
     m_window->close();
 }
 
-QMargins WidgetView::frameMargins() const {
-    const QWindow* handle = m_window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
 void WidgetView::placeWindow(int top, int left, int width, int height) {
-    m_outer = QRect(left, top, width, height);
-    refreshPlacement();
-}
-
-void WidgetView::refreshPlacement() {
-    if (m_outer.isEmpty()) return;
-    const QMargins frame = frameMargins();
-    m_window->move(m_outer.topLeft());  // a window's position includes its frame
-    m_window->resize(m_outer.width() - frame.left() - frame.right(),
-                     m_outer.height() - frame.top() - frame.bottom());
+    m_placement->place(QRect(left, top, width, height));
 }
 
 void WidgetView::setPanelWidth(int width) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QMargins>
-#include <QRect>
 #include <QString>
 #include <array>
 
@@ -22,11 +20,15 @@ namespace Ui {
 class EarthWindow;
 }
 
-class DigitsOnlyValidator;
+class FramePlacement;
+class OptionGroup;
 
 // The calculator's view on the window's widgets, the members of the Designer
-// form. Setting a text or an option here never emits the signals that the
-// window forwards to the calculator: only the user's own edits and choices do.
+// form. Setting a text or an option here never runs an operation: options are
+// set with their signals blocked, and a text set here is the text the
+// calculator has seen (takeChange). Any other change of an input field's text,
+// and the user's choice of an option, is what the window forwards to the
+// calculator.
 //
 // Result fields, result labels and the progress bar take every value at once
 // but show it when the event has been handled (flush()): a sweep writes each
@@ -47,12 +49,14 @@ public:
     void placeWindow(int top, int left, int width, int height) override;
     void setPanelWidth(int width) override;
 
-    // Called when the user has edited an input field: true when its text
-    // really changed (retyping a selected character edits but changes nothing).
+    // Called when an input field's text has changed: true when it differs
+    // from the text the calculator last assigned or saw, which is then the
+    // text seen. So the calculator's own assignments and an edit that changes
+    // nothing (retyping a selected character) are no change.
     // A line edit keeps one undo entry per character of every edit, so after an
     // edit of a long text (a pasted page) the field's undo history is dropped
     // rather than kept for the rest of the session.
-    bool takeUserEdit(Field field);
+    bool takeChange(Field field);
 
     // Shows what the calculator has written since the last flush: the log's new
     // lines, the labels' texts, the progress bar's position. Appending line by
@@ -61,23 +65,17 @@ public:
     // flush catches calls from outside an event.
     void flush();
 
-    // Applies the outer geometry again once the window system has told the real
-    // frame margins (they are often unknown until the window is shown).
-    void refreshPlacement();
-
     QLineEdit* edit(Field field) const { return m_fields[std::size_t(field)].edit; }
 
 private:
     struct FieldWidget {
         QLineEdit* edit = nullptr;  // an input or result field
         QLabel* label = nullptr;    // or a result label
-        DigitsOnlyValidator* digitsOnly = nullptr;
-        QString known;  // the text the calculator last saw, for input fields
-        QString shown;  // a result's text, ahead of the widget until the next flush
+        QString known;              // the text the calculator last saw, for input fields
+        QString shown;              // a result's text, ahead of the widget until the next flush
         bool pending = false;
     };
 
-    QMargins frameMargins() const;
     void scheduleFlush();
 
     QMainWindow* m_window;
@@ -86,7 +84,8 @@ private:
     QPlainTextEdit* m_log;
     QProgressBar* m_progress;
     QFrame* m_panel;
-    QRect m_outer;         // the requested outer geometry, empty until placed
+    FramePlacement* m_placement;
+    OptionGroup* m_optionGroup;
     QString m_pendingLog;  // "\n" + line for each line not yet in the log
     int m_progressValue = 0;
     bool m_flushScheduled = false;

@@ -18,6 +18,7 @@ public:
         QMessageBox::Icon icon;
         QList<QAbstractButton*>::size_type buttons;
         bool modal;
+        Qt::TextFormat format;
     };
 
     ErrorBoxAnswerer() {
@@ -36,8 +37,8 @@ private:
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        boxes.append(
-            {box->text(), box->windowTitle(), box->icon(), box->buttons().size(), box->isModal()});
+        boxes.append({box->text(), box->windowTitle(), box->icon(), box->buttons().size(),
+                      box->isModal(), box->textFormat()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

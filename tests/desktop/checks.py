@@ -1,0 +1,284 @@
+"""The window on a real desktop, checked with real clients.
+
+    checks.py PREFIX CHECK
+
+PREFIX is an installed earthspin (bin/earthspin under it); CHECK names one of
+the checks below. Run inside tests/desktop/session.sh (with --wm for the checks
+that need a window manager), which CTest does: tests/desktop/CMakeLists.txt.
+"""
+
+import math
+import sys
+
+from desktop import (Program, EventLog, Failure, check, check_equal, click, close_to,
+                     find, focused, frame_geometry, grab_focus, has_state, key, number,
+                     set_clipboard, text, type_text, wait_for, wait_for_focus,
+                     wait_for_text, client_geometry, frame_extents, xdotool)
+import pyatspi
+
+TEXT = pyatspi.ROLE_TEXT
+LABEL = pyatspi.ROLE_LABEL
+BUTTON = pyatspi.ROLE_PUSH_BUTTON
+RADIO = pyatspi.ROLE_RADIO_BUTTON
+
+PLACED = (300, 150, 1000, 840)  # left, top, width, height of the frame after start-up
+LINES_PER_SWEEP = 241
+
+# Every result field and result label, by its caption, with its text after start-up.
+RESULTS_AT_START = [
+    (TEXT, "自転周期", " 24.00"),
+    (TEXT, "赤道速度", "462.96"),
+    (TEXT, "遠心力", "0.0335"),
+    (TEXT, "万有引力", "9.8066"),
+    (TEXT, "遠心力と引力比", "0.0034"),
+    (TEXT, "角運動量(モデル計算値）", "Edit7"),
+    (TEXT, "地球の質量のモデル計算値", "Edit8"),
+    (LABEL, "衝突時のエネルギー", "52948391568000.0078 [J]"),
+    (LABEL, "爆発の規模", "  0.5883\u3000倍（10kトン原爆との比)"),
+    (LABEL, "小惑星の角運動量", "2.55750721536000033E0020"),
+    (LABEL, "現在の自転角運動量", "1.63456999999999993E27"),
+    (LABEL, "衝突後の角運動量（順行）", "1.63457025575072151E27（順行）"),
+    (LABEL, "衝突後の角運動量（逆行）", "1.63456974424927836E27（逆行）"),
+    (LABEL, "衝突後の遠心力（順行）", "1.000000  倍（順行）"),
+    (LABEL, "衝突後の遠心力（逆行）", "1.000000  倍（逆行）"),
+    (LABEL, "自転周期（時間）順行", "23.848796 時間"),
+    (LABEL, "自転周期（時間）逆行", "23.848804 時間"),
+    (LABEL, "時間差（順行）", "0.013433 秒"),
+    (LABEL, "時間差（逆行）", "-0.013433 秒"),
+    (LABEL, "平均密度からの質量", "平均密度からの質量"),
+    (LABEL, "進捗（％）", "LabelP"),
+]
+
+
+def result(program, caption, role=LABEL):
+    return program.find(caption, role, result=True)
+
+
+def log_lines(program):
+    return text(program.find("計算結果", TEXT)).count("\n") + 1
+
+
+def wait_for_log(program, lines):
+    wait_for(f"{lines} lines in the log", lambda: log_lines(program) == lines)
+
+
+def speed_at(latitude):
+    """The equatorial speed at 24 h, 462.96 m/s, at another latitude."""
+    return 462.96 * math.cos(math.radians(latitude))
+
+
+def retype(program, field, characters):
+    """Clicks into a field, selects its text and types over it, key by key."""
+    click(field)
+    wait_for_focus(program, field)
+    key("ctrl+a")
+    type_text(characters)
+
+
+def paste_into(program, field, characters):
+    set_clipboard(characters)
+    click(field)
+    wait_for_focus(program, field)
+    key("ctrl+a", "ctrl+v")
+
+
+# ---- the checks --------------------------------------------------------------------
+
+def placement_with_window_manager(prefix):
+    with Program(prefix) as program:
+        window = program.window()
+        wait_for("the window manager's frame", lambda: frame_extents(window) != (0, 0, 0, 0))
+        first = frame_geometry(window)
+        wait_for(f"the frame at {PLACED} (first seen at {first})",
+                 lambda: frame_geometry(window) == PLACED)
+        print(f"frame first seen at {first}, then {frame_geometry(window)}; "
+              f"extents {frame_extents(window)}, client {client_geometry(window)}")
+
+        # The user drags the window by its title bar; it stays where it is put.
+        left, top, width, _ = PLACED
+        xdotool("mousemove", left + width // 2, top + 8, "mousedown", 1)
+        xdotool("mousemove", left + width // 2 + 60, top + 48)
+        xdotool("mousemove", left + width // 2 + 100, top + 88, "mouseup", 1)
+        moved = (left + 100, top + 80, *PLACED[2:])
+        wait_for(f"the frame moved to {moved}", lambda: frame_geometry(window) == moved)
+        # Once the program has handled a later key, it has seen the move too.
+        lines = log_lines(program)
+        grab_focus(program, program.find("遠心力再計算", BUTTON))
+        key("Return")
+        wait_for_log(program, lines + LINES_PER_SWEEP)
+        check_equal(frame_geometry(window), moved, "the frame after the user moved it")
+
+
+def placement_without_window_manager(prefix):
+    with Program(prefix) as program:
+        window = program.window()
+        wait_for(f"the window at {PLACED} (now {client_geometry(window)})",
+                 lambda: client_geometry(window) == PLACED)
+        check_equal(frame_extents(window), (0, 0, 0, 0), "frame extents without a manager")
+
+
+def typing_a_latitude(prefix):
+    with Program(prefix) as program:
+        lati = program.find("緯度", TEXT)
+        speed = program.find("赤道速度", TEXT)
+        lines = log_lines(program)
+        retype(program, lati, "45")
+        wait_for_text(lati, "45")
+        wait_for_log(program, lines + 2 * LINES_PER_SWEEP)  # "4", then "45"
+        check(close_to(number(text(speed)), speed_at(45), 0.01),
+              f"speed at 45 degrees: {text(speed)!r}")
+        last = text(program.find("計算結果", TEXT)).splitlines()[-1]
+        check(last.startswith("24.0 時間") and text(speed) in last, f"last log line {last!r}")
+
+
+def error_box_is_plain_text(prefix):
+    with Program(prefix) as program:
+        lati = program.find("緯度", TEXT)
+        for pasted in ["<b>x</b>", "&lt;5&gt;"]:
+            paste_into(program, lati, pasted)
+            alert = wait_for("the error box", lambda: next(
+                (a for a in program.app() if a.getRole() == pyatspi.ROLE_ALERT), None))
+            message = f"'{pasted}' は浮動小数点数ではありません."
+            find(alert, message, LABEL)  # the text as it stands, markup and all
+            # Return on its OK button, once the box has the keyboard.
+            wait_for_focus(program, find(alert, "OK", BUTTON))
+            key("Return")
+            wait_for("the error box to close", lambda: all(
+                a.getRole() != pyatspi.ROLE_ALERT for a in program.app()))
+
+
+def pasting(prefix):
+    with Program(prefix) as program:
+        velocity = program.find("速度", TEXT)
+        energy = result(program, "衝突時のエネルギー")
+        before = number(text(energy))
+        paste_into(program, velocity, "12.5")  # a decimal point typing could not give
+        wait_for_text(velocity, "12.5")
+        expected = before * (12.5 / 21200) ** 2  # the energy goes with the square of the speed
+        wait_for(f"the energy for 12.5 m/s, about {expected:.4f} (now {text(energy)!r})",
+                 lambda: close_to(number(text(energy)), expected, 0.0002))
+
+        # Typed non-digits are refused; typed digits are not.
+        type_text("x.-")
+        type_text("5")
+        wait_for_text(velocity, "12.55")
+
+        # A multi-line paste keeps its first line.
+        size = program.find("直径", TEXT)
+        paste_into(program, size, "7\n8")
+        wait_for_text(size, "7")
+
+        # The middle button pastes the X selection where it clicks; its first line too.
+        density = program.find("密度", TEXT)
+        before = text(density)
+        set_clipboard("5\n6", selection="primary")
+        click(density, 2)
+        wait_for(f"the selection pasted into 密度 (now {text(density)!r})",
+                 lambda: len(text(density)) == len(before) + 1)
+        after = text(density)
+        check(any(after[:i] + after[i + 1:] == before and after[i] == "5"
+                  for i in range(len(after))), f"密度 after the middle click: {after!r}")
+
+
+def tab_and_return(prefix):
+    with Program(prefix) as program:
+        calc = program.find("計算", BUTTON)
+        whole = program.find("コアも含めて全部", RADIO)
+        without_core = program.find("コアが液体で一緒に廻らない", RADIO)
+        now_m = result(program, "現在の自転角運動量")
+
+        grab_focus(program, calc)
+        key("Tab")  # onto the selected option
+        wait_for_focus(program, whole)
+        key("Up")  # the other option, selected
+        wait_for_focus(program, without_core)
+        wait_for("RadioNC selected", lambda: has_state(without_core, pyatspi.STATE_CHECKED))
+        wait_for_text(now_m, "1.36019587090748311E27")
+        key("shift+Tab", "Tab")  # back to the group: the selected option again
+        wait_for_focus(program, without_core)
+        key("Tab")  # the group is one tab stop
+        wait_for("focus out of the options",
+                 lambda: focused(program) not in (None, whole, without_core))
+
+        # Return and keypad Enter click the focused button.
+        lines = log_lines(program)
+        grab_focus(program, program.find("遠心力再計算", BUTTON))
+        key("Return")
+        wait_for_log(program, lines + LINES_PER_SWEEP)
+        key("KP_Enter")
+        wait_for_log(program, lines + 2 * LINES_PER_SWEEP)
+        grab_focus(program, program.find("終了", BUTTON))
+        key("Return")
+        check_equal(program.wait_exit(), 0, "exit code after Return on 終了")
+
+
+def accessibility_write(prefix):
+    with Program(prefix) as program:
+        lati = program.find("緯度", TEXT)
+        speed = program.find("赤道速度", TEXT)
+        lines = log_lines(program)
+        check(lati.queryEditableText().setTextContents("45"), "setTextContents refused")
+        wait_for_text(lati, "45")
+        wait_for_log(program, lines + LINES_PER_SWEEP)
+        wait_for(f"the speed at 45 degrees (now {text(speed)!r})",
+                 lambda: close_to(number(text(speed)), speed_at(45), 0.01))
+
+
+def results_readable(prefix):
+    with Program(prefix) as program:
+        for role, caption, value in RESULTS_AT_START:
+            node = result(program, caption, role)
+            check_equal(text(node), value, f"the value of {caption!r}")
+            if role == LABEL:
+                check_equal(node.description, value, f"the description of {caption!r}")
+
+        # A new value is announced.
+        events = EventLog("object:text-changed", "object:property-change:accessible-description")
+        try:
+            click(program.find("地球の質量", BUTTON))
+            h_earth = result(program, "平均密度からの質量")
+            events.wait_for(h_earth, "object:text-changed")
+            events.wait_for(h_earth, "object:property-change:accessible-description")
+            events.wait_for(result(program, "地球の質量のモデル計算値", TEXT), "object:text-changed")
+        finally:
+            events.close()
+        wait_for_text(result(program, "平均密度からの質量"), "平均質量5.97729648122211782E24")
+        wait_for_text(result(program, "地球の質量のモデル計算値", TEXT), "5.97010504825487738E24")
+        wait_for_text(result(program, "進捗（％）"), "100.16")
+
+
+def japanese_context_menus(prefix):
+    expected = ["元に戻す(U)", "やり直す(R)", "切り取り(T)", "コピー(C)", "貼り付け(P)", "削除",
+                "すべてを選択"]
+    with Program(prefix, lang="ja_JP.UTF-8") as program:
+        for caption in ["緯度", "計算結果"]:
+            shown = EventLog("object:state-changed:showing")
+            try:
+                click(program.find(caption, TEXT), 3)
+                menu = wait_for("a context menu", lambda: next(
+                    (source for source in shown.sources("object:state-changed:showing")
+                     if source.getRole() == pyatspi.ROLE_POPUP_MENU), None))
+            finally:
+                shown.close()
+            entries = [item.name.split("\t")[0] for item in menu if item.name]
+            check_equal(entries, expected, f"the context menu of {caption!r}")
+            # Escape once the menu has the keyboard: once Down reaches an entry.
+            wait_for("the menu to take keys", lambda: key("Down") or any(
+                has_state(item, pyatspi.STATE_FOCUSED) for item in menu), timeout=5)
+            key("Escape")
+            wait_for("the menu to close", lambda: not has_state(menu, pyatspi.STATE_SHOWING))
+
+
+CHECKS = {f.__name__: f for f in [
+    placement_with_window_manager, placement_without_window_manager, typing_a_latitude,
+    error_box_is_plain_text, pasting, tab_and_return, accessibility_write, results_readable,
+    japanese_context_menus]}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
+        sys.exit(f"usage: checks.py PREFIX {{{','.join(CHECKS)}}}")
+    try:
+        CHECKS[sys.argv[2]](sys.argv[1])
+    except Failure as failure:
+        sys.exit(f"FAIL {sys.argv[2]}: {failure}")
+    print(f"PASS {sys.argv[2]}")
