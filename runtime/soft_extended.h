@@ -14,16 +14,39 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+
+namespace earth {
+
+using SoftFloat = boost::multiprecision::number<
+    boost::multiprecision::backends::cpp_bin_float<
+        64, boost::multiprecision::backends::digit_base_2, void, std::int16_t, -16382, 16383>,
+    boost::multiprecision::et_off>;
+
+class SoftExtended;
+
+}  // namespace earth
+
+// The limits of Boost's type, as SoftExtended: numeric_limits<extended> is
+// the same on every CPU (denorm_min is the smallest normal value here).
+template <>
+class std::numeric_limits<earth::SoftExtended> : public std::numeric_limits<earth::SoftFloat> {
+public:
+    static earth::SoftExtended min();
+    static earth::SoftExtended max();
+    static earth::SoftExtended lowest();
+    static earth::SoftExtended epsilon();
+    static earth::SoftExtended infinity();
+    static earth::SoftExtended quiet_NaN();
+    static earth::SoftExtended denorm_min();
+};
 
 namespace earth {
 
 class SoftExtended {
 public:
-    using Float = boost::multiprecision::number<
-        boost::multiprecision::backends::cpp_bin_float<
-            64, boost::multiprecision::backends::digit_base_2, void, std::int16_t, -16382, 16383>,
-        boost::multiprecision::et_off>;
+    using Float = SoftFloat;
 
     static constexpr int kMinExponent = -16382;
     static constexpr int kMaxExponent = 16383;
@@ -151,3 +174,25 @@ inline double toDouble(const SoftExtended& x) {
 }
 
 }  // namespace earth
+
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::min() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::min());
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::max() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::max());
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::lowest() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::lowest());
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::epsilon() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::epsilon());
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::infinity() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::infinity());
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::quiet_NaN() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::quiet_NaN());
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::denorm_min() {
+    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::min());
+}
