@@ -215,9 +215,48 @@ SoftExtended SoftExtended::fromDecimal(std::string_view text) {
 
 // ---- square root and cosine -----------------------------------------------
 
+#if defined(__SIZEOF_INT128__)
+
+// The integer square root of the 64-bit significand widened to 128 bits,
+// rounded once: as correct as Boost's and many times faster.
+SoftExtended squareRoot(const SoftExtended& x) {
+    if (x.isZero() || isNan(x)) return x;
+    if (x.negative()) return SoftExtended(std::numeric_limits<Float>::quiet_NaN());
+    if (x.isInfinite()) return x;
+    using U128 = unsigned __int128;
+    // x = m * 2^t = M * 2^(2h), with M = m * 2^64 or m * 2^63 in [2^126, 2^128).
+    const std::int64_t t = std::int64_t(x.exponent()) - 63;
+    const int widen = t % 2 == 0 ? 64 : 63;
+    const U128 M = U128(x.significand()) << widen;
+    const std::int64_t h = (t - widen) / 2;
+    // s = floor(sqrt(M)), in [2^63, 2^64): a double estimate good to 53 bits,
+    // corrected by (M - s^2) / 2s, which a double holds to a unit, then exact.
+    const double estimate = std::sqrt(static_cast<double>(M));
+    std::uint64_t s = estimate >= 0x1p64 ? ~std::uint64_t(0) : std::uint64_t(estimate);
+    const U128 square = U128(s) * s;
+    const double residual =
+        square <= M ? static_cast<double>(M - square) : -static_cast<double>(square - M);
+    s += std::int64_t(residual / (2 * static_cast<double>(s)));
+    while (U128(s) * s > M) --s;
+    while (s != ~std::uint64_t(0) && U128(s + 1) * (s + 1) <= M) ++s;
+    // Round up when M - s^2 > s, that is when sqrt(M) > s + 1/2; no ties.
+    std::int64_t exponent = 63 + h;
+    if (M - U128(s) * s > s) {
+        if (++s == 0) {
+            s = kTopBit;
+            ++exponent;
+        }
+    }
+    return SoftExtended::fromParts(false, s, int(exponent));
+}
+
+#else
+
 SoftExtended squareRoot(const SoftExtended& x) {
     return SoftExtended(sqrt(x.value()));
 }
+
+#endif
 
 namespace {
 

@@ -21,17 +21,15 @@
 #include "runtime/extended.h"
 #include "runtime/number_text.h"
 #include "runtime/soft_extended.h"
+#include "tests/support/extended_compare.h"
 
 using namespace earth;
 
 namespace {
 
-#if !defined(EARTH_X87_EXTENDED)
-#error "the differential test compares the x87 format with the software type"
-#endif
-
 using Hard = long double;
 using Soft = SoftExtended;
+using testing::sameExtended;
 
 long samples() {
     const char* text = std::getenv("EARTH_DIFF_SAMPLES");
@@ -48,21 +46,6 @@ Hard fromBits(std::uint64_t significand, int exponent, bool negative) {
     const Hard value =
         std::ldexp(static_cast<Hard>(significand | std::uint64_t(1) << 63), exponent - 63);
     return negative ? -value : value;
-}
-
-// The same value: equal bits (NaN matching NaN, the sign of zero counted), or,
-// below the smallest normal x87 value, where SoftExtended has no subnormals,
-// the same stored double (zero with the same sign).
-bool same(Hard hard, const Soft& soft, long* belowNormal = nullptr) {
-    if (std::isnan(hard)) return soft.isNan();
-    if (std::fabs(hard) <= LDBL_MIN && (soft.isZero() || std::fabs(toHard(soft)) <= LDBL_MIN)) {
-        const double a = toDouble(hard);
-        const double b = soft.toDouble();
-        if (belowNormal && hard != toHard(soft)) ++*belowNormal;
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    }
-    const Hard back = toHard(soft);
-    return std::memcmp(&back, &hard, 10) == 0;
 }
 
 // Random operands: a 64-bit significand, now and then with trailing zeros (short
@@ -170,7 +153,7 @@ void ExtendedDiffTest::arithmetic() {
                 hard = divideAs<Hard>(a, b), soft = divideAs<Soft>(toSoft(a), toSoft(b));
                 break;
         }
-        if (!same(hard, soft, &belowNormal))
+        if (!sameExtended(hard, soft, &belowNormal))
             QFAIL(qPrintable(QStringLiteral("%1 and %2 give %3 and %4")
                                  .arg(hex(a), hex(b), hex(hard), hex(toHard(soft)))));
     }
@@ -204,24 +187,24 @@ void ExtendedDiffTest::specialValues() {
     for (const Hard a : values) {
         for (const Hard b : values) {
             const Soft sa = toSoft(a), sb = toSoft(b);
-            QVERIFY2(same(a + b, sa + sb), qPrintable(hex(a) + " + " + hex(b)));
-            QVERIFY2(same(a - b, sa - sb), qPrintable(hex(a) + " - " + hex(b)));
-            QVERIFY2(same(a * b, sa * sb), qPrintable(hex(a) + " * " + hex(b)));
-            if (b != 0) QVERIFY2(same(a / b, sa / sb), qPrintable(hex(a) + " / " + hex(b)));
+            QVERIFY2(sameExtended(a + b, sa + sb), qPrintable(hex(a) + " + " + hex(b)));
+            QVERIFY2(sameExtended(a - b, sa - sb), qPrintable(hex(a) + " - " + hex(b)));
+            QVERIFY2(sameExtended(a * b, sa * sb), qPrintable(hex(a) + " * " + hex(b)));
+            if (b != 0) QVERIFY2(sameExtended(a / b, sa / sb), qPrintable(hex(a) + " / " + hex(b)));
             QCOMPARE(a < b, sa < sb);
             QCOMPARE(a == b, sa == sb);
             QCOMPARE(a >= b, sa >= sb);
         }
-        QVERIFY2(same(-a, -toSoft(a)), qPrintable(hex(a)));
-        QVERIFY2(same(std::sqrt(a), earth::squareRoot(toSoft(a))), qPrintable(hex(a)));
-        QVERIFY2(same(earth::cosine(a), earth::cosine(toSoft(a))), qPrintable(hex(a)));
+        QVERIFY2(sameExtended(-a, -toSoft(a)), qPrintable(hex(a)));
+        QVERIFY2(sameExtended(std::sqrt(a), earth::squareRoot(toSoft(a))), qPrintable(hex(a)));
+        QVERIFY2(sameExtended(earth::cosine(a), earth::cosine(toSoft(a))), qPrintable(hex(a)));
     }
     // Conversions from the calculator's integers and doubles are exact.
     for (const double d : {0.1, -2.5e-320, DBL_MAX, DBL_MIN, 4.9e-324, -0.0})
-        QVERIFY2(same(Hard(d), Soft(d)), qPrintable(hex(d)));
+        QVERIFY2(sameExtended(Hard(d), Soft(d)), qPrintable(hex(d)));
     for (const std::int64_t i :
          {std::int64_t(0), std::int64_t(-1), std::int64_t(40960000), INT64_MAX, INT64_MIN})
-        QVERIFY2(same(Hard(i), Soft(i)), qPrintable(QString::number(i)));
+        QVERIFY2(sameExtended(Hard(i), Soft(i)), qPrintable(QString::number(i)));
 }
 
 void ExtendedDiffTest::squareRoot() {
@@ -235,7 +218,7 @@ void ExtendedDiffTest::squareRoot() {
         }
         const Hard hard = std::sqrt(a);
         const Soft soft = earth::squareRoot(toSoft(a));
-        if (!same(hard, soft)) QFAIL(qPrintable(hex(a)));
+        if (!sameExtended(hard, soft)) QFAIL(qPrintable(hex(a)));
     }
 }
 
@@ -246,7 +229,7 @@ void ExtendedDiffTest::cosine() {
         const Hard x = n % 100 == 0 ? operands.next(-100, 16383) : operands.next(-70, 12);
         const Hard hard = earth::cosine(x);
         const Soft soft = earth::cosine(toSoft(x));
-        if (!same(hard, soft)) QFAIL(qPrintable(hex(x)));
+        if (!sameExtended(hard, soft)) QFAIL(qPrintable(hex(x)));
     }
 }
 
@@ -272,13 +255,6 @@ void ExtendedDiffTest::cosineIsCorrectlyRounded() {
 
 void ExtendedDiffTest::store() {
     Operands operands(5000);
-    const auto stored = [](auto value) -> std::optional<double> {
-        try {
-            return storeAs(value);
-        } catch (const EOverflow&) {
-            return std::nullopt;
-        }
-    };
     for (long n = samples(); n-- > 0;) {
         Hard a;
         switch (n % 4) {
@@ -296,8 +272,8 @@ void ExtendedDiffTest::store() {
             default:
                 a = operands.any();
         }
-        const std::optional<double> hard = stored(a);
-        const std::optional<double> soft = stored(toSoft(a));
+        const std::optional<double> hard = testing::storedOrOverflow(a);
+        const std::optional<double> soft = testing::storedOrOverflow(toSoft(a));
         QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(hex(a)));
         if (hard && std::memcmp(&*hard, &*soft, sizeof(double)) != 0) QFAIL(qPrintable(hex(a)));
     }
@@ -341,25 +317,8 @@ void ExtendedDiffTest::format() {
 
 namespace {
 
-// The result of StrToFloat on one type: the value, or the conversion error.
-template <class X>
-std::optional<Hard> parsed(const QString& text) {
-    try {
-        if constexpr (std::is_same_v<X, Hard>)
-            return StrToFloatAs<Hard>(text);
-        else
-            return toHard(StrToFloatAs<Soft>(text));
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
 void compareParsed(const QString& text) {
-    const std::optional<Hard> hard = parsed<Hard>(text);
-    const std::optional<Hard> soft = parsed<Soft>(text);
-    QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(text));
-    if (hard && !same(*hard, toSoft(*soft)))
-        QFAIL(qPrintable(text + ": " + hex(*hard) + " / " + hex(*soft)));
+    QVERIFY2(testing::sameParse(text), qPrintable(text));
 }
 
 }  // namespace
@@ -477,21 +436,17 @@ void ExtendedDiffTest::examples() {
     QFETCH(QString, text);
     FormatSettings.DecimalSeparator = u'.';
     compareParsed(text);
-    const std::optional<Hard> value = parsed<Hard>(text);
+    const std::optional<Hard> value = testing::parsedAs<Hard>(text);
     if (!value) return;
     for (const char* pattern : {"%6.2f", "%10.2f", "%6.4f", "%2.4f", "%3.1f", "%3.4f", "%8.4f",
                                 "%9.4f", "%6.8f", "%8.6f", "%3.6f", "%7.2f", "%3.2f"}) {
         QCOMPARE(FormatAs<Soft>(QString::fromLatin1(pattern), toSoft(*value)),
                  FormatAs<Hard>(QString::fromLatin1(pattern), *value));
     }
-    const auto stored = [](auto v) -> QString {
-        try {
-            return QString::asprintf("%a", storeAs(v));
-        } catch (const EOverflow&) {
-            return QStringLiteral("overflow");
-        }
-    };
-    QCOMPARE(stored(toSoft(*value)), stored(*value));
+    const std::optional<double> hard = testing::storedOrOverflow(*value);
+    const std::optional<double> soft = testing::storedOrOverflow(toSoft(*value));
+    QCOMPARE(soft.has_value(), hard.has_value());
+    if (hard) QCOMPARE(std::memcmp(&*soft, &*hard, sizeof(double)), 0);
 }
 
 void ExtendedDiffTest::literals() {
@@ -519,7 +474,7 @@ void ExtendedDiffTest::literals() {
                                      EARTH_LITERAL(0.1),
                                      EARTH_LITERAL(1e-400),
                                      EARTH_LITERAL(40000000)})
-        QVERIFY2(same(hard, Soft::fromDecimal(text)), text);
+        QVERIFY2(sameExtended(hard, Soft::fromDecimal(text)), text);
 #undef EARTH_LITERAL
 }
 
