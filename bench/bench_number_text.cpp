@@ -15,17 +15,18 @@ using namespace earth;
 namespace {
 
 // Values as the sweep and the impact panel format them.
-const std::vector<long double> kValues = {24.0L,      462.962962962963L, 0.0335L,
-                                          9.80665L,   111111.11111L,     52948391568000.0078L,
-                                          2.5575e20L, 1.63457e27L,       -0.013433L};
+const std::vector<extended> kValues = {24.0_ext,      462.962962962963_ext, 0.0335_ext,
+                                       9.80665_ext,   111111.11111_ext,     52948391568000.0078_ext,
+                                       2.5575e20_ext, 1.63457e27_ext,       -0.013433_ext};
 // Texts as the fields hold them.
 const std::vector<QString> kTexts = {"0.00", "3.6000", " 50.0000", "21200.0000",
                                      "60",   "120",    "1e3"};
 
+#if defined(EARTH_X87_EXTENDED)
 void BM_SnprintfDigits(benchmark::State& state) {
     char buffer[64];
     for (auto _ : state) {
-        for (const long double v : kValues) {
+        for (const extended v : kValues) {
             std::snprintf(buffer, sizeof buffer, "%.17Le", v);
             benchmark::DoNotOptimize(buffer);
         }
@@ -33,10 +34,11 @@ void BM_SnprintfDigits(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kValues.size());
 }
 BENCHMARK(BM_SnprintfDigits);
+#endif
 
 void BM_Format(benchmark::State& state) {
     for (auto _ : state) {
-        for (const long double v : kValues) benchmark::DoNotOptimize(Format(u"%6.4f", v));
+        for (const extended& v : kValues) benchmark::DoNotOptimize(Format(u"%6.4f", v));
     }
     state.SetItemsProcessed(state.iterations() * kValues.size());
 }

@@ -47,15 +47,15 @@ double TEarth::readNumber(Field field) const {
 }
 
 void TEarth::FormCreate(Sender) {
-    Pi = store(3.141592L);
-    g = store(9.80665L);
+    Pi = store(3.141592_ext);
+    g = store(9.80665_ext);
 
     m_view.placeWindow(150, 300, 1000, 840);
     m_view.setPanelWidth(360);
 
     Latitude = 0;
     assign(Field::Lati, Format(u"%3.2f", Latitude));
-    Den = store(3.6L);
+    Den = store(3.6_ext);
     assign(Field::EditDencity, Format(u"%2.4f", Den));
     Vel = 21200;
     assign(Field::EditVelocity, Format(u"%6.4f", Vel));

@@ -20,8 +20,9 @@ QString sweepLine(const SweepRow& row) {
 
 void TEarth::CalcClick(Sender) {
     m_view.appendLog(sweepHeader());
+    const extended c = latitudeCosine(Pi, Latitude);
     for (int i = 1; i <= kSweepRows; ++i) {
-        const SweepRow row = sweepRow(i, Pi, Latitude, g);
+        const SweepRow row = sweepRow(i, c, g);
         T = row.T;
         R = row.R;
         v = row.v;

@@ -6,6 +6,8 @@
 // errors of runtime/checked_math.h (EOverflow when a stored value leaves the
 // double range, EZeroDivide for a division by zero).
 
+#include "runtime/extended.h"
+
 namespace earth {
 
 // The kinetic energy of a sphere of diameter Siz, density Den and speed Vel, J.
@@ -39,7 +41,7 @@ MomentumAfter momentumAfter(double Momento, double Change);
 
 // The factor by which the centrifugal force changes: the square of the
 // angular momentum ratio, in extended precision and never stored.
-long double forceFactor(double retio);
+extended forceFactor(double retio);
 
 // The day length, in hours, that the impact starts from: 23.8488.
 double dayLength();

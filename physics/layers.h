@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/extended.h"
+
 namespace earth {
 
 // Rings of the layered Earth model: ring j stands for the radius 10 * j km.
@@ -11,21 +13,22 @@ inline constexpr int kRingCount = kLastRing + 1;
 namespace earth::layers {
 
 // The four-layer density model of the Earth, in g/cm3, by ring. A boundary ring
-// belongs to the inner layer.
+// belongs to the inner layer. Each decimal constant is held as a double
+// variable holds it: the extended constant, rounded to double.
 inline constexpr int h1 = 130;  // inner core up to 1300 km
 inline constexpr int h2 = 350;  // outer core up to 3500 km
 inline constexpr int h3 = 620;  // mantle up to 6200 km
-inline constexpr double d1 = static_cast<double>(14.0L);
-inline constexpr double d2 = static_cast<double>(12.0L);
-inline constexpr double d3 = static_cast<double>(6.2L);
-inline constexpr double d4 = static_cast<double>(3.2L);
+inline const double d1 = toDouble(14.0_ext);
+inline const double d2 = toDouble(12.0_ext);
+inline const double d3 = toDouble(6.2_ext);
+inline const double d4 = toDouble(3.2_ext);
 inline constexpr int Re = kLastRing;
 
 // The value of pi the integrations use (not the calculator's Pi).
-inline constexpr double pi = static_cast<double>(3.141592323645L);
+inline const double pi = toDouble(3.141592323645_ext);
 
 // The density of ring j, e.g. density(130) == 14.0, density(131) == 12.0.
-constexpr double density(int ring) {
+inline double density(int ring) {
     if (ring <= h1) return d1;
     if (ring <= h2) return d2;
     if (ring <= h3) return d3;

@@ -4,6 +4,8 @@
 // surface speed at a latitude, the centrifugal force on 1 kg and its ratio to
 // gravity.
 
+#include "runtime/extended.h"
+
 namespace earth {
 
 inline constexpr int kSweepRows = 240;
@@ -17,13 +19,15 @@ struct SweepRow {
     double Retio;  // CF / g
 };
 
-// cos(Pi * Latitude / 180), in extended precision and never stored.
-long double latitudeCosine(double Pi, double Latitude);
+// cos(Pi * Latitude / 180), correctly rounded in extended precision and never
+// stored. It is the same value every time: a sweep takes it once.
+extended latitudeCosine(double Pi, double Latitude);
 
-// Row i (1 to 240) of the sweep, for the period i / 10 h: the speed on a circle
-// of 40,000 km reduced by the cosine of the latitude, and a force that falls
-// with the fourth power of that cosine.
-//   sweepRow(240, 3.141592, 0, 9.80665) -> {24, 6400000, 462.96..., 0.0334..., 0.0034...}
-SweepRow sweepRow(int i, double Pi, double Latitude, double g);
+// Row i (1 to 240) of the sweep, for the period i / 10 h, at the latitude whose
+// cosine is c (latitudeCosine): the speed on a circle of 40,000 km reduced by
+// the cosine, and a force that falls with the fourth power of it.
+//   sweepRow(240, latitudeCosine(3.141592, 0), 9.80665)
+//     -> {24, 6400000, 462.96..., 0.0334..., 0.0034...}
+SweepRow sweepRow(int i, extended c, double g);
 
 }  // namespace earth

@@ -4,13 +4,13 @@
 
 namespace earth {
 
-void raiseStoreError(long double value) {
-    if (std::isnan(value)) throw EInvalidOp();
+void raiseStoreError(bool nan) {
+    if (nan) throw EInvalidOp();
     throw EOverflow();
 }
 
-void raiseDivideError(long double dividend) {
-    if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
+void raiseDivideError(bool invalid) {
+    if (invalid) throw EInvalidOp();
     throw EZeroDivide();
 }
 

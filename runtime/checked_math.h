@@ -1,38 +1,49 @@
 #pragma once
 
-// Checked extended arithmetic. Every formula is evaluated in long double (the
-// x87 80-bit format) and rounded to double only where the result is stored in
+// Checked extended arithmetic. Every formula is evaluated in `extended`
+// (runtime/extended.h) and rounded to double only where the result is stored in
 // a variable; these helpers raise the run-time errors at exactly those points.
 
 #include <cmath>
-#include <limits>
+
+#include "runtime/extended.h"
 
 namespace earth {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculator needs the 80-bit extended format");
+[[noreturn]] void raiseStoreError(bool nan);
+[[noreturn]] void raiseDivideError(bool invalid);
 
-[[noreturn]] void raiseStoreError(long double value);
-[[noreturn]] void raiseDivideError(long double dividend);
+// store() and divide() for either extended type, to compare the two; the
+// calculator uses store() and divide().
+template <class X>
+double storeAs(const X& value) {
+    const double stored = toDouble(value);
+    if (!std::isfinite(stored)) [[unlikely]]
+        raiseStoreError(isNan(value));
+    return stored;
+}
+
+template <class X>
+X divideAs(const X& dividend, const X& divisor) {
+    if (divisor == 0) [[unlikely]]
+        raiseDivideError(dividend == 0 || isNan(dividend));
+    return dividend / divisor;
+}
 
 // Rounds an extended value to the double it is stored in.
 // Throws EOverflow when the rounded value leaves the double range and EInvalidOp
 // for a NaN. Underflow and loss of precision raise nothing.
-//   store(1.0L / 3) -> 0.33333333333333331   store(1e309L) -> throws EOverflow
-inline double store(long double value) {
-    const double stored = static_cast<double>(value);
-    if (!std::isfinite(stored)) [[unlikely]]
-        raiseStoreError(value);
-    return stored;
+// The value is rounded once, to nearest even (a subnormal double included).
+//   store(extended(1) / 3) -> 0.33333333333333331   store(1e309_ext) -> throws EOverflow
+inline double store(extended value) {
+    return storeAs(value);
 }
 
 // Extended division that refuses a zero divisor.
 // Throws EZeroDivide for x / 0 with x != 0 and EInvalidOp for 0 / 0.
-//   divide(1, 4) -> 0.25L   divide(1, 0) -> throws EZeroDivide
-inline long double divide(long double dividend, long double divisor) {
-    if (divisor == 0) [[unlikely]]
-        raiseDivideError(dividend);
-    return dividend / divisor;
+//   divide(1, 4) -> 0.25   divide(1, 0) -> throws EZeroDivide
+inline extended divide(extended dividend, extended divisor) {
+    return divideAs(dividend, divisor);
 }
 
 }  // namespace earth

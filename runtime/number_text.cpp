@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/soft_extended.h"
+
 namespace earth {
 
 namespace {
@@ -72,17 +74,30 @@ struct Digits {
     int exponent = 0;
 };
 
-// The 18 leading significant digits of a finite magnitude, correctly rounded.
-Digits leadingDigits(long double magnitude) {
-    Digits digits;
-    if (magnitude == 0) return digits;
+// The 18 leading significant digits of a finite non-zero magnitude, correctly
+// rounded with ties to even, as "d.ddddddddddddddddde±X...": glibc's printf for
+// the x87 format, Boost's conversion for the other.
+std::string scientificText(const SoftExtended& magnitude) {
+    return magnitude.value().str(kSignificantDigits - 1, std::ios_base::scientific);
+}
+
+#if defined(EARTH_X87_EXTENDED)
+std::string scientificText(extended magnitude) {
     char text[48];
     std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    // "d.ddddddddddddddddde±X..."
+    return text;
+}
+#endif
+
+template <class X>
+Digits leadingDigits(const X& magnitude) {
+    Digits digits;
+    if (magnitude == 0) return digits;
+    const std::string text = scientificText(magnitude);
     digits.d[0] = text[0];
-    std::copy(text + 2, text + 2 + kSignificantDigits - 1, digits.d.begin() + 1);
+    std::copy(text.begin() + 2, text.begin() + 2 + kSignificantDigits - 1, digits.d.begin() + 1);
     digits.count = kSignificantDigits;
-    digits.exponent = std::atoi(text + kSignificantDigits + 2);
+    digits.exponent = std::atoi(text.c_str() + kSignificantDigits + 2);
     return digits;
 }
 
@@ -173,25 +188,42 @@ bool isAsciiDigit(QChar c) {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
+// The correctly rounded value of checked C number text; infinite beyond the range.
+template <class X>
+X readNumber(const std::string& text);
+
+template <>
+SoftExtended readNumber<SoftExtended>(const std::string& text) {
+    return SoftExtended::fromDecimal(text);
+}
+
+#if defined(EARTH_X87_EXTENDED)
 locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return locale;
 }
 
+template <>
+extended readNumber<extended>(const std::string& text) {
+    return strtold_l(text.c_str(), nullptr, cLocale());
+}
+#endif
+
 }  // namespace
 
 TFormatSettings FormatSettings{systemDecimalSeparator()};
 
-QString Format(QStringView pattern, long double value) {
+template <class X>
+QString FormatAs(QStringView pattern, const X& value) {
     const Pattern p = parsePattern(pattern);
     TextBuilder out;
-    if (std::isnan(value)) {
+    if (isNan(value)) {
         out.put("NAN");
         return out.padded(p.width);
     }
-    const bool negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
-    if (std::isinf(magnitude)) {
+    const bool negative = signBit(value);
+    const X magnitude = earth::magnitude(value);
+    if (isInfinite(magnitude)) {
         out.put(negative ? "-INF" : "INF");
         return out.padded(p.width);
     }
@@ -205,8 +237,9 @@ QString Format(QStringView pattern, long double value) {
     return out.padded(p.width);
 }
 
-long double StrToFloat(QStringView text) {
-    const auto fail = [&]() -> long double { throw EConvertError(text); };
+template <class X>
+X StrToFloatAs(QStringView text) {
+    const auto fail = [&]() -> X { throw EConvertError(text); };
     const QChar separator = FormatSettings.DecimalSeparator;
 
     qsizetype pos = 0;
@@ -214,7 +247,7 @@ long double StrToFloat(QStringView text) {
     while (pos < end && text[pos] == u' ') ++pos;
     while (end > pos && text[end - 1] == u' ') --end;
 
-    // Checked and rewritten as plain C text for strtold.
+    // Checked and rewritten as plain C text.
     std::string number;
     number.reserve(std::size_t(end - pos) + 1);
     if (pos < end && (text[pos] == u'+' || text[pos] == u'-'))
@@ -245,15 +278,29 @@ long double StrToFloat(QStringView text) {
             value = value * 10 + (text[pos].unicode() - u'0');
             exponent += char(text[pos].unicode());
         }
-        number += exponent;  // strtold reads "1e" and "1e+" as 1, as wanted
+        number += exponent;  // both readers take "1e" and "1e+" as 1, as wanted
     }
     if (pos != end) return fail();
-    if (!mantissaDigits) return 0.0L;  // a lone separator reads as zero
+    if (!mantissaDigits) return 0;  // a lone separator reads as zero
 
-    errno = 0;
-    const long double value = strtold_l(number.c_str(), nullptr, cLocale());
-    if (std::isinf(value)) return fail();
+    const X value = readNumber<X>(number);
+    if (isInfinite(value)) return fail();
     return value;
 }
+
+QString Format(QStringView pattern, extended value) {
+    return FormatAs(pattern, value);
+}
+
+extended StrToFloat(QStringView text) {
+    return StrToFloatAs<extended>(text);
+}
+
+template QString FormatAs(QStringView, const SoftExtended&);
+template SoftExtended StrToFloatAs<SoftExtended>(QStringView);
+#if defined(EARTH_X87_EXTENDED)
+template QString FormatAs(QStringView, const extended&);
+template extended StrToFloatAs<extended>(QStringView);
+#endif
 
 }  // namespace earth

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include "runtime/errors.h"
+#include "runtime/extended.h"
 
 namespace earth {
 
@@ -35,11 +36,11 @@ extern TFormatSettings FormatSettings;
 // Infinities and NaN, which no stored variable can hold, give "INF", "-INF", "NAN".
 //
 // Returns the text. Throws std::invalid_argument for a pattern of another form.
-//   Format(u"%3.2f", 0.125L)  -> "0.13"
-//   Format(u"%3.2f", -0.004L) -> "0.00"
-//   Format(u"%9.4f", 2.5e20L) -> " 2.5E0020"
-//   Format(u"%6.8f", 2.5e20L) -> "2.5E20"
-QString Format(QStringView pattern, long double value);
+//   Format(u"%3.2f", 0.125_ext)  -> "0.13"
+//   Format(u"%3.2f", -0.004_ext) -> "0.00"
+//   Format(u"%9.4f", 2.5e20_ext) -> " 2.5E0020"
+//   Format(u"%6.8f", 2.5e20_ext) -> "2.5E20"
+QString Format(QStringView pattern, extended value);
 
 // Reads field text as an extended value.
 //
@@ -57,10 +58,17 @@ QString Format(QStringView pattern, long double value);
 // tabs, U+3000, other characters) and for a value beyond the extended range.
 // A value beyond the double range is returned; storing it is what overflows.
 // Runs in time linear in the length of the text.
-//   StrToFloat(u" 50.0000") -> 50.0L
-//   StrToFloat(u"1E")       -> 1.0L
-//   StrToFloat(u"1e400")    -> 1e400L
+//   StrToFloat(u" 50.0000") -> 50
+//   StrToFloat(u"1E")       -> 1
+//   StrToFloat(u"1e400")    -> 1e400_ext
 //   StrToFloat(u"1,5")      -> throws EConvertError (with "." as separator)
-long double StrToFloat(QStringView text);
+extended StrToFloat(QStringView text);
+
+// Format and StrToFloat on either extended type, to compare the two; the
+// calculator uses the two above.
+template <class X>
+QString FormatAs(QStringView pattern, const X& value);
+template <class X>
+X StrToFloatAs(QStringView text);
 
 }  // namespace earth

@@ -12,7 +12,7 @@
 
 using namespace earth;
 
-Q_DECLARE_METATYPE(long double)
+Q_DECLARE_METATYPE(earth::extended)
 
 class NumberTextTest : public QObject {
     Q_OBJECT
@@ -40,61 +40,61 @@ private slots:
 
 void NumberTextTest::format_data() {
     QTest::addColumn<QString>("pattern");
-    QTest::addColumn<long double>("value");
+    QTest::addColumn<extended>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("half up at decimals") << "%3.2f" << 0.125L << "0.13";
-    QTest::newRow("half up at units") << "%1.0f" << 2.5L << "3";
-    QTest::newRow("half up, negative") << "%1.0f" << -0.5L << "-1";
-    QTest::newRow("negative rounding to zero") << "%3.2f" << -0.004L << "0.00";
-    QTest::newRow("negative zero") << "%3.2f" << -0.0L << "0.00";
-    QTest::newRow("zero, no decimals") << "%3.0f" << 0.0L << "  0";
-    QTest::newRow("double below 9.80665") << "%2.4f" << (long double)9.80665 << "9.8066";
-    QTest::newRow("padding") << "%6.2f" << 24.0L << " 24.00";
-    QTest::newRow("wider") << "%25.2f" << 1.5L << "                     1.50";
-    QTest::newRow("width zero") << "%0.1f" << 1.25L << "1.3";
-    QTest::newRow("carry to a new decade") << "%3.2f" << 9.999L << "10.00";
-    QTest::newRow("through 18 digits first") << "%3.2f" << 9.995L << "10.00";
-    QTest::newRow("zeros beyond 18 digits") << "%3.18f" << 100.0L / 3 << "33.333333333333333300";
-    QTest::newRow("eighteen decimals") << "%3.18f" << 1.0L / 3 << "0.333333333333333333";
-    QTest::newRow("first digit dropped") << "%3.2f" << 0.005L << "0.01";
-    QTest::newRow("all digits dropped") << "%3.2f" << 0.0004L << "0.00";
-    QTest::newRow("largest fixed") << "%3.2f" << 123456789012345678.0L << "123456789012345678.00";
+    QTest::newRow("half up at decimals") << "%3.2f" << 0.125_ext << "0.13";
+    QTest::newRow("half up at units") << "%1.0f" << 2.5_ext << "3";
+    QTest::newRow("half up, negative") << "%1.0f" << -0.5_ext << "-1";
+    QTest::newRow("negative rounding to zero") << "%3.2f" << -0.004_ext << "0.00";
+    QTest::newRow("negative zero") << "%3.2f" << -0.0_ext << "0.00";
+    QTest::newRow("zero, no decimals") << "%3.0f" << 0.0_ext << "  0";
+    QTest::newRow("double below 9.80665") << "%2.4f" << extended(9.80665) << "9.8066";
+    QTest::newRow("padding") << "%6.2f" << 24.0_ext << " 24.00";
+    QTest::newRow("wider") << "%25.2f" << 1.5_ext << "                     1.50";
+    QTest::newRow("width zero") << "%0.1f" << 1.25_ext << "1.3";
+    QTest::newRow("carry to a new decade") << "%3.2f" << 9.999_ext << "10.00";
+    QTest::newRow("through 18 digits first") << "%3.2f" << 9.995_ext << "10.00";
+    QTest::newRow("zeros beyond 18 digits") << "%3.18f" << 100.0_ext / 3 << "33.333333333333333300";
+    QTest::newRow("eighteen decimals") << "%3.18f" << 1.0_ext / 3 << "0.333333333333333333";
+    QTest::newRow("first digit dropped") << "%3.2f" << 0.005_ext << "0.01";
+    QTest::newRow("all digits dropped") << "%3.2f" << 0.0004_ext << "0.00";
+    QTest::newRow("largest fixed")
+        << "%3.2f" << 123456789012345678.0_ext << "123456789012345678.00";
     QTest::newRow("tie at 18th digit to even, down")
-        << "%3.0f" << 999999999999999998.5L << "999999999999999998";
-    QTest::newRow("tie at 18th digit to even, up") << "%3.0f" << 999999999999999999.5L << "1E18";
-    QTest::newRow("1e18 is scientific") << "%7.2f" << 1e18L << "   1E18";
-    QTest::newRow("exponent padded to 4") << "%3.4f" << 1e18L << "1E0018";
-    QTest::newRow("exponent not padded at 0 decimals") << "%3.0f" << 1e18L << "1E18";
-    QTest::newRow("scientific, many decimals") << "%6.8f" << 2.5e20L << "2.5E20";
-    QTest::newRow("scientific, 4 decimals") << "%8.4f" << 2.5e20L << "2.5E0020";
-    QTest::newRow("scientific, padded") << "%9.4f" << 2.5e20L << " 2.5E0020";
-    QTest::newRow("scientific, negative") << "%6.8f" << -2.5e20L << "-2.5E20";
-    QTest::newRow("largest double") << "%3.2f" << (long double)DBL_MAX << "1.79769313486231571E308";
+        << "%3.0f" << 999999999999999998.5_ext << "999999999999999998";
+    QTest::newRow("tie at 18th digit to even, up") << "%3.0f" << 999999999999999999.5_ext << "1E18";
+    QTest::newRow("1e18 is scientific") << "%7.2f" << 1e18_ext << "   1E18";
+    QTest::newRow("exponent padded to 4") << "%3.4f" << 1e18_ext << "1E0018";
+    QTest::newRow("exponent not padded at 0 decimals") << "%3.0f" << 1e18_ext << "1E18";
+    QTest::newRow("scientific, many decimals") << "%6.8f" << 2.5e20_ext << "2.5E20";
+    QTest::newRow("scientific, 4 decimals") << "%8.4f" << 2.5e20_ext << "2.5E0020";
+    QTest::newRow("scientific, padded") << "%9.4f" << 2.5e20_ext << " 2.5E0020";
+    QTest::newRow("scientific, negative") << "%6.8f" << -2.5e20_ext << "-2.5E20";
+    QTest::newRow("largest double") << "%3.2f" << extended(DBL_MAX) << "1.79769313486231571E308";
     QTest::newRow("largest extended")
-        << "%3.2f" << std::numeric_limits<long double>::max() << "1.18973149535723177E4932";
+        << "%3.2f" << std::numeric_limits<extended>::max() << "1.18973149535723177E4932";
     QTest::newRow("subnormal double")
-        << "%1.18f" << (long double)std::numeric_limits<double>::denorm_min()
+        << "%1.18f" << extended(std::numeric_limits<double>::denorm_min())
         << "0.000000000000000000";
     QTest::newRow("subnormal extended")
-        << "%3.2f" << -std::numeric_limits<long double>::denorm_min() << "0.00";
-    QTest::newRow("infinity") << "%5.2f" << -std::numeric_limits<long double>::infinity()
-                              << " -INF";
-    QTest::newRow("nan") << "%3.2f" << std::numeric_limits<long double>::quiet_NaN() << "NAN";
+        << "%3.2f" << -std::numeric_limits<extended>::denorm_min() << "0.00";
+    QTest::newRow("infinity") << "%5.2f" << -std::numeric_limits<extended>::infinity() << " -INF";
+    QTest::newRow("nan") << "%3.2f" << std::numeric_limits<extended>::quiet_NaN() << "NAN";
 }
 
 void NumberTextTest::format() {
     QFETCH(QString, pattern);
-    QFETCH(long double, value);
+    QFETCH(extended, value);
     QFETCH(QString, text);
     QCOMPARE(Format(pattern, value), text);
 }
 
 void NumberTextTest::formatWithComma() {
     FormatSettings.DecimalSeparator = u',';
-    QCOMPARE(Format(u"%3.2f", 0.0L), u"0,00");
-    QCOMPARE(Format(u"%8.4f", 50.0L), u" 50,0000");
-    QCOMPARE(Format(u"%8.4f", 2.5e20L), u"2,5E0020");
+    QCOMPARE(Format(u"%3.2f", 0.0_ext), u"0,00");
+    QCOMPARE(Format(u"%8.4f", 50.0_ext), u" 50,0000");
+    QCOMPARE(Format(u"%8.4f", 2.5e20_ext), u"2,5E0020");
 }
 
 void NumberTextTest::formatRejectsPatterns_data() {
@@ -112,49 +112,49 @@ void NumberTextTest::formatRejectsPatterns_data() {
 
 void NumberTextTest::formatRejectsPatterns() {
     QFETCH(QString, pattern);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Format(pattern, 1.0L));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Format(pattern, 1.0_ext));
 }
 
 void NumberTextTest::parse_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<long double>("value");
+    QTest::addColumn<extended>("value");
 
-    QTest::newRow("start-up latitude") << "0.00" << 0.0L;
-    QTest::newRow("start-up density") << "3.6000" << 3.6L;
-    QTest::newRow("leading blank") << " 50.0000" << 50.0L;
-    QTest::newRow("blanks around") << "  7  " << 7.0L;
-    QTest::newRow("integer") << "21200" << 21200.0L;
-    QTest::newRow("no fraction digits") << "5." << 5.0L;
-    QTest::newRow("no integer digits") << ".5" << 0.5L;
-    QTest::newRow("lone separator") << "." << 0.0L;
-    QTest::newRow("plus") << "+1" << 1.0L;
-    QTest::newRow("minus") << "-2.25" << -2.25L;
-    QTest::newRow("exponent without digits") << "1E" << 1.0L;
-    QTest::newRow("exponent sign without digits") << "1e+" << 1.0L;
-    QTest::newRow("negative exponent") << "25e-2" << 0.25L;
-    QTest::newRow("exponent 499") << "1e499" << 1e499L;
-    QTest::newRow("exponent reaching 500") << "1E500" << 1e500L;
-    QTest::newRow("exponent leading zeros") << "1e0000000000001" << 10.0L;
-    QTest::newRow("beyond double") << "1e400" << 1e400L;
-    QTest::newRow("largest double") << "1.7976931348623157E308" << 1.7976931348623157E308L;
-    QTest::newRow("underflow reads zero") << "1e-499" << 1e-499L;
-    QTest::newRow("17 digits exact") << "60972644402901452" << 60972644402901452.0L;
+    QTest::newRow("start-up latitude") << "0.00" << 0.0_ext;
+    QTest::newRow("start-up density") << "3.6000" << 3.6_ext;
+    QTest::newRow("leading blank") << " 50.0000" << 50.0_ext;
+    QTest::newRow("blanks around") << "  7  " << 7.0_ext;
+    QTest::newRow("integer") << "21200" << 21200.0_ext;
+    QTest::newRow("no fraction digits") << "5." << 5.0_ext;
+    QTest::newRow("no integer digits") << ".5" << 0.5_ext;
+    QTest::newRow("lone separator") << "." << 0.0_ext;
+    QTest::newRow("plus") << "+1" << 1.0_ext;
+    QTest::newRow("minus") << "-2.25" << -2.25_ext;
+    QTest::newRow("exponent without digits") << "1E" << 1.0_ext;
+    QTest::newRow("exponent sign without digits") << "1e+" << 1.0_ext;
+    QTest::newRow("negative exponent") << "25e-2" << 0.25_ext;
+    QTest::newRow("exponent 499") << "1e499" << 1e499_ext;
+    QTest::newRow("exponent reaching 500") << "1E500" << 1e500_ext;
+    QTest::newRow("exponent leading zeros") << "1e0000000000001" << 10.0_ext;
+    QTest::newRow("beyond double") << "1e400" << 1e400_ext;
+    QTest::newRow("largest double") << "1.7976931348623157E308" << 1.7976931348623157E308_ext;
+    QTest::newRow("underflow reads zero") << "1e-499" << 1e-499_ext;
+    QTest::newRow("17 digits exact") << "60972644402901452" << 60972644402901452.0_ext;
     QTest::newRow("more digits than kept")
-        << "0.333333333333333333333333333333333333333333" << 1.0L / 3;
+        << "0.333333333333333333333333333333333333333333" << 1.0_ext / 3;
 }
 
 void NumberTextTest::parse() {
     QFETCH(QString, text);
-    QFETCH(long double, value);
+    QFETCH(extended, value);
     QCOMPARE(StrToFloat(text), value);
 }
 
 void NumberTextTest::parseWithComma() {
     FormatSettings.DecimalSeparator = u',';
-    QCOMPARE(StrToFloat(u" 50,0000"), 50.0L);
-    QCOMPARE(StrToFloat(u",5"), 0.5L);
+    QCOMPARE(StrToFloat(u" 50,0000"), 50.0_ext);
+    QCOMPARE(StrToFloat(u",5"), 0.5_ext);
     QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(u"1.5"));
-    QVERIFY(std::signbit(StrToFloat(u"-0")));
+    QVERIFY(signBit(StrToFloat(u"-0")));
 }
 
 void NumberTextTest::parseRejects_data() {
@@ -211,7 +211,7 @@ void NumberTextTest::parseHugeTexts() {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     if (accepted)
-        QVERIFY(std::isfinite(StrToFloat(text)));
+        QVERIFY(std::isfinite(store(StrToFloat(text))));
     else
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(text));
 }
@@ -219,14 +219,14 @@ void NumberTextTest::parseHugeTexts() {
 void NumberTextTest::storeAndDivide() {
     QCOMPARE(store(StrToFloat(u"1.7976931348623157E308")), DBL_MAX);
     QVERIFY_THROWS_EXCEPTION(EOverflow, store(StrToFloat(u"1e309")));
-    QVERIFY_THROWS_EXCEPTION(EOverflow, store(-1e309L));
-    QVERIFY_THROWS_EXCEPTION(EInvalidOp, store(std::numeric_limits<long double>::quiet_NaN()));
-    QCOMPARE(store(1e-400L), 0.0);  // underflow raises nothing
-    QCOMPARE(store(1.0L / 3), 1.0 / 3);
+    QVERIFY_THROWS_EXCEPTION(EOverflow, store(-1e309_ext));
+    QVERIFY_THROWS_EXCEPTION(EInvalidOp, store(std::numeric_limits<extended>::quiet_NaN()));
+    QCOMPARE(store(1e-400_ext), 0.0);  // underflow raises nothing
+    QCOMPARE(store(1.0_ext / 3), 1.0 / 3);
 
-    QCOMPARE(divide(1, 4), 0.25L);
+    QCOMPARE(divide(1, 4), 0.25_ext);
     QVERIFY_THROWS_EXCEPTION(EZeroDivide, divide(1, 0));
-    QVERIFY_THROWS_EXCEPTION(EZeroDivide, divide(-1, -0.0L));
+    QVERIFY_THROWS_EXCEPTION(EZeroDivide, divide(-1, -0.0_ext));
     QVERIFY_THROWS_EXCEPTION(EInvalidOp, divide(0, 0));
 }
 

@@ -82,8 +82,7 @@ void PhysicsTest::ringHook() {
     for (int k = 0; k < reached.size(); ++k) QCOMPARE(reached[k], k + 1);
     for (int j = 0; j < first; ++j) QCOMPARE(rings[j], -1.0);
     double ascending = 0;
-    for (int j = first; j < kRingCount; ++j)
-        ascending = store(ascending + static_cast<long double>(rings[j]));
+    for (int j = first; j < kRingCount; ++j) ascending = store(ascending + extended(rings[j]));
     QCOMPARE(sum, ascending);
     QCOMPARE(Format(u"%7.2f", sum), total);
 }

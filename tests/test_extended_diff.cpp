@@ -1,0 +1,482 @@
+// The two extended types against each other on x86-64: the x87 format
+// (long double) and SoftExtended, which arm64 uses. Every operation the
+// calculator uses must give the same bits, the same stored double, the same
+// error and the same text, on EARTH_DIFF_SAMPLES random cases each (default a
+// million) and on the example inputs of the calculator.
+
+#include <QTest>
+#include <algorithm>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "runtime/checked_math.h"
+#include "runtime/extended.h"
+#include "runtime/number_text.h"
+#include "runtime/soft_extended.h"
+#include "tests/support/extended_compare.h"
+
+using namespace earth;
+
+namespace {
+
+using Hard = long double;
+using Soft = SoftExtended;
+using testing::sameExtended;
+
+long samples() {
+    const char* text = std::getenv("EARTH_DIFF_SAMPLES");
+    return text ? std::atol(text) : 1'000'000;
+}
+
+QString hex(Hard x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", x);
+    return QString::fromLatin1(text);
+}
+
+Hard fromBits(std::uint64_t significand, int exponent, bool negative) {
+    const Hard value =
+        std::ldexp(static_cast<Hard>(significand | std::uint64_t(1) << 63), exponent - 63);
+    return negative ? -value : value;
+}
+
+// Random operands: a 64-bit significand, now and then with trailing zeros (short
+// decimals, exact ties), an exponent from a range, a sign.
+class Operands {
+public:
+    explicit Operands(std::uint64_t seed) : m_rng(seed) {}
+
+    // Normal values only: SoftExtended has no subnormals to be given.
+    Hard next(int minExponent, int maxExponent) {
+        minExponent = std::clamp(minExponent, -16382, 16383);
+        maxExponent = std::clamp(maxExponent, minExponent, 16383);
+        std::uint64_t m = m_rng();
+        if (m_rng() % 4 == 0) m &= ~std::uint64_t(0) << (m_rng() % 64);
+        const int e = minExponent + int(m_rng() % std::uint64_t(maxExponent - minExponent + 1));
+        return fromBits(m, e, m_rng() & 1);
+    }
+    // Mostly the calculator's range, sometimes the whole range.
+    Hard any() {
+        switch (m_rng() % 8) {
+            case 0:
+                return next(-16382, 16383);
+            case 1:
+                return next(-1100, 1100);
+            default:
+                return next(-70, 70);
+        }
+    }
+    // A second operand near the first: cancellation, or exponents about 64 apart.
+    Hard near(Hard a) {
+        const int e = std::ilogb(a);
+        switch (m_rng() % 4) {
+            case 0:
+                return a * (1 + std::ldexp(static_cast<Hard>(m_rng() % 4096), -62));
+            case 1:
+                return next(e - 70, e - 58);
+            case 2:
+                return next(e + 58, e + 70);
+            default:
+                return any();
+        }
+    }
+    std::uint64_t raw() { return m_rng(); }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+enum class Op { add, subtract, multiply, divide, checkedDivide };
+
+}  // namespace
+
+class ExtendedDiffTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arithmetic_data();
+    void arithmetic();
+    void specialValues();
+    void squareRoot();
+    void cosine();
+    void cosineIsCorrectlyRounded();
+    void store();
+    void format();
+    void strToFloat();
+    void strToFloatMidpoints();
+    void examples_data();
+    void examples();
+    void literals();
+};
+
+void ExtendedDiffTest::arithmetic_data() {
+    QTest::addColumn<int>("op");
+    QTest::newRow("add") << int(Op::add);
+    QTest::newRow("subtract") << int(Op::subtract);
+    QTest::newRow("multiply") << int(Op::multiply);
+    QTest::newRow("divide") << int(Op::divide);
+    QTest::newRow("checked divide") << int(Op::checkedDivide);
+}
+
+void ExtendedDiffTest::arithmetic() {
+    QFETCH(int, op);
+    Operands operands(1000 + op);
+    long belowNormal = 0;
+    for (long n = samples(); n-- > 0;) {
+        const Hard a = operands.any();
+        const Hard b =
+            op == int(Op::add) || op == int(Op::subtract) ? operands.near(a) : operands.any();
+        Hard hard = 0;
+        Soft soft;
+        switch (Op(op)) {
+            case Op::add:
+                hard = a + b, soft = toSoft(a) + toSoft(b);
+                break;
+            case Op::subtract:
+                hard = a - b, soft = toSoft(a) - toSoft(b);
+                break;
+            case Op::multiply:
+                hard = a * b, soft = toSoft(a) * toSoft(b);
+                break;
+            case Op::divide:
+                hard = a / b, soft = toSoft(a) / toSoft(b);
+                break;
+            case Op::checkedDivide:
+                hard = divideAs<Hard>(a, b), soft = divideAs<Soft>(toSoft(a), toSoft(b));
+                break;
+        }
+        if (!sameExtended(hard, soft, &belowNormal))
+            QFAIL(qPrintable(QStringLiteral("%1 and %2 give %3 and %4")
+                                 .arg(hex(a), hex(b), hex(hard), hex(toHard(soft)))));
+    }
+    qInfo("%ld results below the smallest normal value, both zero as doubles", belowNormal);
+}
+
+void ExtendedDiffTest::specialValues() {
+    const Hard inf = INFINITY;
+    const std::vector<Hard> values = {0.0L,
+                                      -0.0L,
+                                      1.0L,
+                                      -1.0L,
+                                      inf,
+                                      -inf,
+                                      NAN,
+                                      LDBL_MAX,
+                                      -LDBL_MAX,
+                                      LDBL_MIN,
+                                      0.5L,
+                                      LDBL_EPSILON,
+                                      DBL_MAX,
+                                      DBL_MIN,
+                                      3.0L,
+                                      1e27L,
+                                      0x1p63L,
+                                      0x1p-63L,
+                                      0x1p64L,
+                                      0x1p65L,
+                                      0x1.fffffffffffffffep0L,
+                                      1.0L + LDBL_EPSILON};
+    for (const Hard a : values) {
+        for (const Hard b : values) {
+            const Soft sa = toSoft(a), sb = toSoft(b);
+            QVERIFY2(sameExtended(a + b, sa + sb), qPrintable(hex(a) + " + " + hex(b)));
+            QVERIFY2(sameExtended(a - b, sa - sb), qPrintable(hex(a) + " - " + hex(b)));
+            QVERIFY2(sameExtended(a * b, sa * sb), qPrintable(hex(a) + " * " + hex(b)));
+            if (b != 0) QVERIFY2(sameExtended(a / b, sa / sb), qPrintable(hex(a) + " / " + hex(b)));
+            QCOMPARE(a < b, sa < sb);
+            QCOMPARE(a == b, sa == sb);
+            QCOMPARE(a >= b, sa >= sb);
+        }
+        QVERIFY2(sameExtended(-a, -toSoft(a)), qPrintable(hex(a)));
+        QVERIFY2(sameExtended(std::sqrt(a), earth::squareRoot(toSoft(a))), qPrintable(hex(a)));
+        QVERIFY2(sameExtended(earth::cosine(a), earth::cosine(toSoft(a))), qPrintable(hex(a)));
+    }
+    // Conversions from the calculator's integers and doubles are exact.
+    for (const double d : {0.1, -2.5e-320, DBL_MAX, DBL_MIN, 4.9e-324, -0.0})
+        QVERIFY2(sameExtended(Hard(d), Soft(d)), qPrintable(hex(d)));
+    for (const std::int64_t i :
+         {std::int64_t(0), std::int64_t(-1), std::int64_t(40960000), INT64_MAX, INT64_MIN})
+        QVERIFY2(sameExtended(Hard(i), Soft(i)), qPrintable(QString::number(i)));
+}
+
+void ExtendedDiffTest::squareRoot() {
+    Operands operands(2000);
+    for (long n = samples(); n-- > 0;) {
+        Hard a = std::fabs(operands.any());
+        if (n % 4 == 0) {  // a square of 32 bits, or one off, times an even power of two
+            const Hard root = Hard(operands.raw() >> 32);
+            a = std::ldexp(root * root + Hard(int(operands.raw() % 3) - 1),
+                           2 * (int(operands.raw() % 200) - 100));
+        }
+        const Hard hard = std::sqrt(a);
+        const Soft soft = earth::squareRoot(toSoft(a));
+        if (!sameExtended(hard, soft)) QFAIL(qPrintable(hex(a)));
+    }
+}
+
+void ExtendedDiffTest::cosine() {
+    Operands operands(3000);
+    for (long n = samples(); n-- > 0;) {
+        // Latitudes in radians mostly; now and then any size.
+        const Hard x = n % 100 == 0 ? operands.next(-100, 16383) : operands.next(-70, 12);
+        const Hard hard = earth::cosine(x);
+        const Soft soft = earth::cosine(toSoft(x));
+        if (!sameExtended(hard, soft)) QFAIL(qPrintable(hex(x)));
+    }
+}
+
+void ExtendedDiffTest::cosineIsCorrectlyRounded() {
+    // Against Boost's own cosine, computed independently with 600 bits and
+    // rounded once; and never more than one unit from glibc's cosl.
+    using Reference =
+        boost::multiprecision::number<boost::multiprecision::backends::cpp_bin_float<
+                                          600, boost::multiprecision::backends::digit_base_2>,
+                                      boost::multiprecision::et_off>;
+    Operands operands(4000);
+    const long count = std::max(samples() / 200, 100L);
+    for (long n = 0; n < count; ++n) {
+        const Hard x = operands.next(-40, 40);
+        const Soft c = earth::cosine(toSoft(x));
+        const Soft reference(Soft::Float(cos(Reference(toSoft(x).value()))));
+        QVERIFY2(c == reference, qPrintable(hex(x)));
+        const Hard glibc = cosl(x);
+        QVERIFY2(std::fabs(glibc - toHard(c)) <= std::fabs(std::nextafterl(glibc, 0) - glibc),
+                 qPrintable(hex(x)));
+    }
+}
+
+void ExtendedDiffTest::store() {
+    Operands operands(5000);
+    for (long n = samples(); n-- > 0;) {
+        Hard a;
+        switch (n % 4) {
+            case 0:
+                a = operands.next(-1100, -1000);
+                break;  // subnormal doubles
+            case 1:
+                a = operands.next(1020, 1024);
+                break;  // the double overflow
+            case 2: {   // halfway between two doubles
+                const double d = double(operands.next(-1074, 1023));
+                a = (Hard(d) + Hard(std::nextafter(d, 0.0))) / 2;
+                break;
+            }
+            default:
+                a = operands.any();
+        }
+        const std::optional<double> hard = testing::storedOrOverflow(a);
+        const std::optional<double> soft = testing::storedOrOverflow(toSoft(a));
+        QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(hex(a)));
+        if (hard && std::memcmp(&*hard, &*soft, sizeof(double)) != 0) QFAIL(qPrintable(hex(a)));
+    }
+    QVERIFY_THROWS_EXCEPTION(EInvalidOp, storeAs(toSoft(NAN)));
+    QVERIFY_THROWS_EXCEPTION(EInvalidOp, storeAs(Hard(NAN)));
+}
+
+void ExtendedDiffTest::format() {
+    Operands operands(6000);
+    FormatSettings.DecimalSeparator = u'.';
+    for (long n = samples(); n-- > 0;) {
+        Hard a;
+        switch (n % 4) {
+            case 0: {  // m * 5^k of 19 digits ending in 5, times 2^-k: a tie at 18 digits
+                const int k = int(operands.raw() % 28);
+                std::uint64_t five = 1;
+                for (int i = 0; i < k; ++i) five *= 5;
+                const std::uint64_t low = (1000000000000000000ULL + five - 1) / five;
+                const std::uint64_t high = 9999999999999999999ULL / five;
+                std::uint64_t m = low + operands.raw() % (high - low + 1);
+                if (k == 0)
+                    m = m / 10 * 10 + 5;
+                else if (m % 2 == 0)
+                    m = m + 1 <= high ? m + 1 : m - 1;
+                a = std::ldexp(static_cast<Hard>(m), -k);
+                break;
+            }
+            case 1:
+                a = operands.next(-64, 64);
+                break;
+            default:
+                a = operands.any();
+        }
+        const QString pattern =
+            QString::asprintf("%%%d.%df", int(operands.raw() % 30), int(operands.raw() % 19));
+        const QString hard = FormatAs<Hard>(pattern, a);
+        const QString soft = FormatAs<Soft>(pattern, toSoft(a));
+        if (hard != soft) QFAIL(qPrintable(hex(a) + ' ' + pattern + ": " + hard + " / " + soft));
+    }
+}
+
+namespace {
+
+void compareParsed(const QString& text) {
+    QVERIFY2(testing::sameParse(text), qPrintable(text));
+}
+
+}  // namespace
+
+void ExtendedDiffTest::strToFloat() {
+    Operands operands(7000);
+    FormatSettings.DecimalSeparator = u'.';
+    for (long n = samples(); n-- > 0;) {
+        QString text;
+        const int digits = 1 + int(operands.raw() % 25);
+        if (n % 3 == 0) {
+            // a value printed to a few digits, read back
+            text = QString::asprintf("%.*Lg", digits, operands.any());
+        } else {
+            // digits, a separator somewhere, an exponent now and then
+            for (int i = 0; i < digits; ++i) text += QChar(u'0' + int(operands.raw() % 10));
+            text.insert(int(operands.raw() % (digits + 1)), u'.');
+            if (operands.raw() % 2) {
+                const int range = operands.raw() % 10 ? 800 : 10000;  // now and then beyond
+                text += QStringLiteral("e%1").arg(int(operands.raw() % range) - range / 2);
+            }
+            if (operands.raw() % 2) text.prepend(u'-');
+        }
+        compareParsed(text);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void ExtendedDiffTest::strToFloatMidpoints() {
+    // The exact decimal midpoint between two neighbouring extended values
+    // rounds to the even one; a digit more on either side decides it.
+    namespace mp = boost::multiprecision;
+    Operands operands(8000);
+    const long count = std::max(samples() / 20, 100L);
+    for (long n = 0; n < count; ++n) {
+        const std::uint64_t m = operands.raw() | std::uint64_t(1) << 63;
+        const int e = int(operands.raw() % 400) - 200;
+        // midpoint = (2m + 1) * 2^(e - 64)
+        mp::cpp_int odd = mp::cpp_int(m) * 2 + 1;
+        std::string digits;
+        int exponent10 = 0;
+        if (e >= 64) {
+            digits = mp::cpp_int(odd << (e - 64)).str();
+        } else {
+            digits = mp::cpp_int(odd * mp::pow(mp::cpp_int(5), 64 - e)).str();
+            exponent10 = e - 64;
+        }
+        const QString midpoint =
+            QString::fromStdString(digits) + QStringLiteral("e%1").arg(exponent10);
+        compareParsed(midpoint);
+        compareParsed(QString::fromStdString(digits) + QStringLiteral("1e%1").arg(exponent10 - 1));
+        std::string below = digits;
+        below.back() = char(below.back() - 1);  // the midpoint ends in 5
+        compareParsed(QString::fromStdString(below) + QStringLiteral("9e%1").arg(exponent10 - 1));
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void ExtendedDiffTest::examples_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"0.00",
+                             "3.6000",
+                             " 50.0000",
+                             "21200.0000",
+                             "0",
+                             "35",
+                             "60",
+                             "90",
+                             "120",
+                             "-1",
+                             "1.63457e27",
+                             "1.63457E27",
+                             "23.8488",
+                             "9.80665",
+                             "3.141592",
+                             "3.141592323645",
+                             "6.378",
+                             "5.5",
+                             "6.2",
+                             "3.2",
+                             "1e27",
+                             "1e13",
+                             "1e400",
+                             "1e4932",
+                             "1.18973149535723176e4932",
+                             "1.18973149535723177e4932",
+                             "1e-4932",
+                             "1e-4950",
+                             "1E",
+                             "1e+",
+                             ".",
+                             "5.",
+                             ".5",
+                             "+1",
+                             "60972644402901452",
+                             "100000",
+                             "0.333333333333333333333333333333333333333",
+                             "1.7976931348623157E308",
+                             "1.7976931348623159E308",
+                             "2.2250738585072014e-308",
+                             "4.9406564584124654e-324",
+                             "2.4703282292062328e-324",
+                             "1e499",
+                             "1E500",
+                             "1e0000000000001",
+                             "1e5000",
+                             "- 1",
+                             "1,5",
+                             "abc",
+                             ""})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void ExtendedDiffTest::examples() {
+    QFETCH(QString, text);
+    FormatSettings.DecimalSeparator = u'.';
+    compareParsed(text);
+    const std::optional<Hard> value = testing::parsedAs<Hard>(text);
+    if (!value) return;
+    for (const char* pattern : {"%6.2f", "%10.2f", "%6.4f", "%2.4f", "%3.1f", "%3.4f", "%8.4f",
+                                "%9.4f", "%6.8f", "%8.6f", "%3.6f", "%7.2f", "%3.2f"}) {
+        QCOMPARE(FormatAs<Soft>(QString::fromLatin1(pattern), toSoft(*value)),
+                 FormatAs<Hard>(QString::fromLatin1(pattern), *value));
+    }
+    const std::optional<double> hard = testing::storedOrOverflow(*value);
+    const std::optional<double> soft = testing::storedOrOverflow(toSoft(*value));
+    QCOMPARE(soft.has_value(), hard.has_value());
+    if (hard) QCOMPARE(std::memcmp(&*soft, &*hard, sizeof(double)), 0);
+}
+
+void ExtendedDiffTest::literals() {
+    // The calculator's decimal constants: the compiler's x87 literal and the
+    // software reading of the same text.
+#define EARTH_LITERAL(x) std::pair<const char*, Hard>(#x, x##_ext)
+    for (const auto& [text, hard] : {EARTH_LITERAL(1.63457),
+                                     EARTH_LITERAL(23.8488),
+                                     EARTH_LITERAL(6.378),
+                                     EARTH_LITERAL(5.5),
+                                     EARTH_LITERAL(6.2),
+                                     EARTH_LITERAL(3.2),
+                                     EARTH_LITERAL(3.141592323645),
+                                     EARTH_LITERAL(9.80665),
+                                     EARTH_LITERAL(3.141592),
+                                     EARTH_LITERAL(14.0),
+                                     EARTH_LITERAL(12.0),
+                                     EARTH_LITERAL(1e27),
+                                     EARTH_LITERAL(1e17),
+                                     EARTH_LITERAL(1e18),
+                                     EARTH_LITERAL(1e13),
+                                     EARTH_LITERAL(1e14),
+                                     EARTH_LITERAL(1e5),
+                                     EARTH_LITERAL(1e3),
+                                     EARTH_LITERAL(0.1),
+                                     EARTH_LITERAL(1e-400),
+                                     EARTH_LITERAL(40000000)})
+        QVERIFY2(sameExtended(hard, Soft::fromDecimal(text)), text);
+#undef EARTH_LITERAL
+}
+
+QTEST_GUILESS_MAIN(ExtendedDiffTest)
+#include "test_extended_diff.moc"
