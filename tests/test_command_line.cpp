@@ -333,8 +333,8 @@ void CommandLineTest::usageErrors_data() {
         << QStringList{"sweep", "--lat", "3"} << "Unknown option 'lat'.";
     QTest::newRow("missing value")
         << QStringList{"sweep", "--latitude"} << "Missing value after '--latitude'.";
-    QTest::newRow("value of a flag") << QStringList{"model", "--liquid-core=yes"}
-                                     << "Unexpected value after '--liquid-core'.";
+    QTest::newRow("value of a flag")
+        << QStringList{"model", "--liquid-core=yes"} << "Unexpected value after '--liquid-core'.";
     QTest::newRow("unknown format")
         << QStringList{"model", "--format", "xml"} << "Unknown format 'xml': text, csv or json.";
     QTest::newRow("an extra argument") << QStringList{"sweep", "35"} << "Unexpected argument '35'.";
