@@ -57,13 +57,20 @@ void appendLines(std::string& out, const auto& lines) {
     }
 }
 
+// "Usage: earthspin SYNOPSIS", in the words of the parser's own help.
+QString usageLine(const QString& synopsis) {
+    return QCoreApplication::translate("QCommandLineParser", "Usage: %1")
+        .arg(QStringLiteral("earthspin ") + synopsis);
+}
+
 int usageError(Streams& io, const QString& reason, const QString& synopsis) {
-    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
-    io.err << utf8(QStringLiteral("earthspin: ") + reason + u' ' +
-                   usage.arg(QStringLiteral("earthspin ") + synopsis))
-           << "\n";
+    io.err << utf8(QStringLiteral("earthspin: ") + reason + u' ' + usageLine(synopsis)) << "\n";
     io.err.flush();
     return kUsage;
+}
+
+QString unexpectedArgument(const QString& argument) {
+    return translated(QT_TRANSLATE_NOOP("earthspin", "Unexpected argument '%1'.")).arg(argument);
 }
 
 // "sweep|impact|model".
@@ -81,8 +88,7 @@ QString topSynopsis() {
 // the real synopsis.
 QString helpText(const QCommandLineParser& parser, const QString& synopsis) {
     const QString text = parser.helpText();
-    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
-    return usage.arg(QStringLiteral("earthspin ") + synopsis) + text.mid(text.indexOf(u'\n'));
+    return usageLine(synopsis) + text.mid(text.indexOf(u'\n'));
 }
 
 QCommandLineOption helpOption() {
@@ -130,8 +136,7 @@ public:
         const QStringList positional = m_parser.positionalArguments();
         m_standardInput = m_standardInputAllowed && positional == QStringList(QStringLiteral("-"));
         if (!positional.isEmpty() && !m_standardInput)
-            return usage(io, translated(QT_TRANSLATE_NOOP("earthspin", "Unexpected argument '%1'."))
-                                 .arg(positional.front()));
+            return usage(io, unexpectedArgument(positional.front()));
         const QString name = m_parser.value(format);
         if (name == u"text")
             m_format = Format::Text;
@@ -165,6 +170,16 @@ private:
     bool m_standardInput = false;
     Format m_format = Format::Text;
 };
+
+// One record as CSV (the header and a row) or as a JSON object.
+void appendRecord(std::string& out, Format format, Record record) {
+    if (format == Format::Csv) {
+        appendCsvHeader(out, record);
+        appendCsvRow(out, record);
+    } else {
+        appendJsonObject(out, record);
+    }
+}
 
 QCommandLineOption liquidCoreOption() {
     return QCommandLineOption(
@@ -277,13 +292,7 @@ int impact(const Command& command, const QStringList& arguments, Streams& io) {
     const ImpactValues values =
         impactValues(constants().Pi, parser.value(density), parser.value(diameter),
                      parser.value(velocity), impactMomento(core));
-    const auto record = impactRecord(values, core);
-    if (parser.format() == Format::Csv) {
-        appendCsvHeader(out, record);
-        appendCsvRow(out, record);
-    } else {
-        appendJsonObject(out, record);
-    }
+    appendRecord(out, parser.format(), impactRecord(values, core));
     return kSuccess;
 }
 
@@ -299,13 +308,7 @@ int model(const Command& command, const QStringList& arguments, Streams& io) {
         appendLines(out, Calculator().model(core));
         return kSuccess;
     }
-    const auto record = modelRecord(modelValues(core), core);
-    if (parser.format() == Format::Csv) {
-        appendCsvHeader(out, record);
-        appendCsvRow(out, record);
-    } else {
-        appendJsonObject(out, record);
-    }
+    appendRecord(out, parser.format(), modelRecord(modelValues(core), core));
     return kSuccess;
 }
 
@@ -348,9 +351,7 @@ int programOptions(const QStringList& arguments, Streams& io) {
     if (!parser.parse(QStringList(QStringLiteral("earthspin")) + arguments))
         return usageError(io, parser.errorText(), topSynopsis());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(io,
-                          translated(QT_TRANSLATE_NOOP("earthspin", "Unexpected argument '%1'."))
-                              .arg(parser.positionalArguments().front()),
+        return usageError(io, unexpectedArgument(parser.positionalArguments().front()),
                           topSynopsis());
     if (parser.isSet(help))
         io.out << utf8(helpText(parser, topSynopsis()));
