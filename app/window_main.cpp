@@ -1,12 +1,15 @@
 // The window module: the calculator's window and its message loop.
 
 #include <QApplication>
+#include <string_view>
 
 #include "app/window_module.h"
 #include "window/earth_window.h"
 
+static_assert(std::string_view(earth::kWindowEntry) == "earthspin_window_main",
+              "the entry below is the symbol earthspin looks up");
+
 extern "C" Q_DECL_EXPORT int earthspin_window_main(int argc, char* argv[]) {
-    static_assert(sizeof(earth::kWindowEntry) == sizeof("earthspin_window_main"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("earthspin"));
     earth::EarthWindow window;
