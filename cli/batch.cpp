@@ -4,7 +4,6 @@
 #include <QString>
 #include <array>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,23 +32,25 @@ private:
     QChar m_saved;
 };
 
-// The fields of a row, or nothing when it has more or fewer than three.
-std::optional<std::array<QString, kFields>> splitRow(std::string_view line, std::size_t& count) {
+// A row's first three fields, and how many fields it has.
+struct Row {
     std::array<QString, kFields> fields;
-    count = 0;
+    std::size_t count = 0;
+};
+
+Row splitRow(std::string_view line) {
+    Row row;
     for (;;) {
         const std::size_t comma = line.find(',');
-        if (count < kFields) {
+        if (row.count < kFields) {
             const std::string_view field = line.substr(0, comma);
-            fields[count] =
+            row.fields[row.count] =
                 QString::fromUtf8(QByteArrayView(field.data(), qsizetype(field.size())));
         }
-        ++count;
-        if (comma == std::string_view::npos) break;
+        ++row.count;
+        if (comma == std::string_view::npos) return row;
         line.remove_prefix(comma + 1);
     }
-    if (count != kFields) return std::nullopt;
-    return fields;
 }
 
 bool isHeader(const std::array<QString, kFields>& fields) {
@@ -74,20 +75,20 @@ bool runImpactBatch(LineInput& rows, Output& out, Output& errors, const ImpactBa
     std::string line;
     for (long number = 1; rows.next(line); ++number) {
         if (line.empty()) continue;
-        std::size_t count = 0;
-        const auto fields = splitRow(line, count);
-        if (!fields) {
+        const Row row = splitRow(line);
+        if (row.count != kFields) {
             allGood = false;
             report(errors, number,
                    QCoreApplication::translate(
                        "earthspin", "A row is density,diameter,velocity; this one has %1 fields.")
-                       .arg(count));
+                       .arg(row.count));
             continue;
         }
-        if (number == 1 && isHeader(*fields)) continue;
+        const auto& [density, size, velocity] = row.fields;
+        if (number == 1 && isHeader(row.fields)) continue;
         try {
             const ImpactValues values =
-                impactValues(batch.Pi, (*fields)[0], (*fields)[1], (*fields)[2], batch.Momento);
+                impactValues(batch.Pi, density, size, velocity, batch.Momento);
             appendCsvRow(out.buffer(), impactRecord(values, batch.liquidCore));
         } catch (const Exception& failure) {
             allGood = false;
