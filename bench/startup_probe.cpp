@@ -5,6 +5,8 @@
 // first paint prints the time since the process started and the peak memory,
 // then exits. bench/startup.sh runs them side by side.
 //   startup_probe earth|empty|label|form
+// Built a second time as a window module (EARTH_PROBE_MODULE), it shows the
+// calculator from startup_front, which opens it as earthspin opens its window.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -58,9 +60,9 @@ private:
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int probe(int argc, char* argv[], const char* defaultKind) {
     QApplication app(argc, argv);
-    const std::string kind = argc > 1 ? argv[1] : "empty";
+    const std::string kind = argc > 1 ? argv[1] : defaultKind;
     std::unique_ptr<QMainWindow> window =
         kind == "earth" ? std::make_unique<earth::EarthWindow>() : std::make_unique<QMainWindow>();
     earth::Ui::EarthWindow form;
@@ -79,3 +81,13 @@ int main(int argc, char* argv[]) {
     window->show();
     return QApplication::exec();
 }
+
+#ifdef EARTH_PROBE_MODULE
+extern "C" Q_DECL_EXPORT int earthspin_window_main(int argc, char* argv[]) {
+    return probe(argc, argv, "earth");
+}
+#else
+int main(int argc, char* argv[]) {
+    return probe(argc, argv, "empty");
+}
+#endif

@@ -1,0 +1,20 @@
+// The window module: the calculator's window and its message loop.
+
+#include <QApplication>
+#include <string_view>
+
+#include "app/window_module.h"
+#include "window/earth_window.h"
+#include "window/qt_translations.h"
+
+static_assert(std::string_view(earth::kWindowEntry) == "earthspin_window_main",
+              "the entry below is the symbol earthspin looks up");
+
+extern "C" Q_DECL_EXPORT int earthspin_window_main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("earthspin"));
+    earth::installQtTranslations(app);  // Qt's own menus and buttons in the user's language
+    earth::EarthWindow window;
+    window.show();
+    return QApplication::exec();
+}

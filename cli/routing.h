@@ -1,0 +1,66 @@
+#pragma once
+
+// Which part of the program handles a command line. earthspin is two parts:
+// the command line, on the calculator with Qt Core alone, and the window
+// module, which brings in Qt Widgets. The decision is taken on the raw
+// arguments, before any Qt application object exists, so that a command never
+// loads the window's libraries or a platform plugin.
+
+#include <QtGlobal>
+#include <span>
+#include <string_view>
+
+namespace earth::cli {
+
+// Where a command runs.
+enum class Side {
+    Calculator,  // here, on the calculator (Qt Core only)
+    Window,      // in the window module, with every argument (it needs Qt Widgets)
+};
+
+struct Command {
+    std::string_view name;
+    Side side;
+    const char* summary;        // for --help; marked for translation in the "earthspin" context
+    std::string_view synopsis;  // the usage line, after "earthspin "
+};
+
+// The program's commands. A command that draws with the window's toolkit is
+// listed with Side::Window: the window module then gets the whole command line
+// (argv[1] is the command's name) and handles it, its help included.
+inline constexpr Command kCommands[] = {
+    {"sweep", Side::Calculator,
+     QT_TRANSLATE_NOOP("earthspin",
+                       "The centrifugal force sweep at one latitude, for rotation "
+                       "periods from 0.1 h to 24.0 h."),
+     "sweep [--latitude DEG] [--format text|csv|json]"},
+    {"impact", Side::Calculator,
+     QT_TRANSLATE_NOOP("earthspin",
+                       "What an asteroid impact does to the Earth's rotation; with "
+                       "--format csv, one row per row of standard input."),
+     "impact [--density D --diameter M --velocity V | -] [--liquid-core] "
+     "[--format text|csv|json]"},
+    {"model", Side::Calculator,
+     QT_TRANSLATE_NOOP("earthspin", "The layered Earth model: its angular momentum and its mass."),
+     "model [--liquid-core] [--format text|csv|json]"},
+};
+
+// The options the command line itself answers without a command.
+inline constexpr std::string_view kHelpOptions[] = {"-h", "--help"};
+inline constexpr std::string_view kVersionOptions[] = {"-v", "--version"};
+
+enum class Route { CommandLine, Window };
+
+// Who handles `earthspin ARGS...` (argv[0] is the program):
+// - no arguments: the window;
+// - a command's name first: that command's side;
+// - -h, --help, -v, --version first: the command line;
+// - any other option first (the window's own options, Qt's such as -platform):
+//   the window, with every argument;
+// - anything else first: the command line, which reports an unknown command.
+Route route(int argc, const char* const* argv, std::span<const Command> commands = kCommands);
+
+// The command of that name, or nullptr.
+const Command* findCommand(std::string_view name, std::span<const Command> commands = kCommands);
+
+}  // namespace earth::cli

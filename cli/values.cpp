@@ -1,0 +1,71 @@
+#include "cli/values.h"
+
+#include "physics/layered_model.h"
+#include "runtime/checked_math.h"
+#include "runtime/number_text.h"
+
+namespace earth::cli {
+
+namespace {
+
+// The integrations report each ring to the window's progress bar; here nothing shows it.
+const RingHook kNoProgress = [](int) {};
+
+}  // namespace
+
+Constants constants() {
+    return {store(3.141592_ext), store(9.80665_ext)};
+}
+
+double storedNumber(QStringView text) {
+    return store(StrToFloat(text));
+}
+
+SweepRows sweepRows(double Pi, double Latitude, double g) {
+    SweepRows rows{};
+    const extended c = latitudeCosine(Pi, Latitude);
+    for (int i = 1; i <= kSweepRows; ++i) rows[std::size_t(i - 1)] = sweepRow(i, c, g);
+    return rows;
+}
+
+double impactMomento(bool liquidCore) {
+    Rings M{};
+    return liquidCore ? layeredMomentum(kFirstMantleRing, M, kNoProgress) : wholeEarthMomentum();
+}
+
+ImpactValues impactValues(double Pi, double Den, double Siz, double Vel, double Momento) {
+    ImpactValues v{};
+    v.Den = Den;
+    v.Siz = Siz;
+    v.Vel = Vel;
+    v.Ene = impactEnergy(Pi, Siz, Den, Vel);
+    v.Meg = explosionRatio(v.Ene, referenceExplosion());
+    v.Change = asteroidMomentum(Pi, Siz, Den, Vel);
+    v.Momento = Momento;
+    v.after = momentumAfter(Momento, v.Change);
+    const double T = dayLength();
+    v.prograde = dayAfter(v.after.RetioR, T);
+    v.retrograde = dayAfter(v.after.RetioD, T);
+    v.factorR = store(forceFactor(v.after.RetioR));
+    v.factorD = store(forceFactor(v.after.RetioD));
+    return v;
+}
+
+ImpactValues impactValues(double Pi, QStringView density, QStringView size, QStringView velocity,
+                          double Momento) {
+    const double Den = storedNumber(density);
+    const double Siz = storedNumber(size);
+    const double Vel = storedNumber(velocity);
+    return impactValues(Pi, Den, Siz, Vel, Momento);
+}
+
+ModelValues modelValues(bool liquidCore) {
+    Rings rings{};
+    ModelValues v{};
+    v.mass = layeredMass(rings, kNoProgress);
+    v.meanDensityMass = meanDensityMass();
+    v.momentum = layeredMomentum(liquidCore ? kFirstMantleRing : 0, rings, kNoProgress);
+    return v;
+}
+
+}  // namespace earth::cli
