@@ -47,8 +47,8 @@ double TEarth::readNumber(Field field) const {
 }
 
 void TEarth::FormCreate(Sender) {
-    Pi = store(3.141592L);
-    g = store(9.80665L);
+    Pi = store(kStartPi);
+    g = store(kStartGravity);
 
     m_view.placeWindow(150, 300, 1000, 840);
     m_view.setPanelWidth(360);

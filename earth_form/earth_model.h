@@ -4,6 +4,11 @@
 
 namespace earth {
 
+// The constants start-up gives the model: pi truncated to 3.141592, and the
+// standard gravity as the force in N on 1 kg.
+inline constexpr long double kStartPi = 3.141592L;
+inline constexpr long double kStartGravity = 9.80665L;
+
 // The calculator's model state: zero until start-up gives it its defaults.
 struct EarthModel {
     double Pi = 0;        // the truncated 3.141592

@@ -11,8 +11,12 @@ long double latitudeCosine(double Pi, double Latitude) {
 }
 
 SweepRow sweepRow(int i, double Pi, double Latitude, double g) {
+    return sweepAtPeriod(store(divide(i, 10)), Pi, Latitude, g);
+}
+
+SweepRow sweepAtPeriod(double T, double Pi, double Latitude, double g) {
     SweepRow row{};
-    row.T = store(divide(i, 10));
+    row.T = T;
     row.R = 6400000;
     // The cosine is evaluated afresh for each use, as the formula reads.
     const auto c = [=] { return latitudeCosine(Pi, Latitude); };

@@ -26,4 +26,8 @@ long double latitudeCosine(double Pi, double Latitude);
 //   sweepRow(240, 3.141592, 0, 9.80665) -> {24, 6400000, 462.96..., 0.0334..., 0.0034...}
 SweepRow sweepRow(int i, double Pi, double Latitude, double g);
 
+// The same formulas for any period T in hours (a row's T is i / 10): what the
+// sweep would store for that period. Throws EZeroDivide for T = 0.
+SweepRow sweepAtPeriod(double T, double Pi, double Latitude, double g);
+
 }  // namespace earth
