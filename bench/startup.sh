@@ -3,6 +3,8 @@
 # Japanese label and the same Designer form without the calculator (the
 # toolkit's floor for this window), alternated in one run:
 # medians of the time to the first paint and of the peak memory.
+# Then the guide (F1) and the chart, each from the request to its first paint
+# once the calculator is up, against the calculator's own start-up.
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -11,14 +13,14 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 probe="$build/bench/startup_probe"
 declare -A ms kb
 for ((i = 0; i < runs; ++i)); do
-    for kind in empty label form earth; do
+    for kind in empty label form earth guide chart; do
         read -r t _ m _ < <("$probe" "$kind" 2>/dev/null)
         ms[$kind]+="$t "
         kb[$kind]+="$m "
     done
 done
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-for kind in empty label form earth; do
+for kind in empty label form earth guide chart; do
     printf '%-6s median %8s ms  %8s kB peak\n' "$kind" \
         "$(echo "${ms[$kind]}" | median)" "$(echo "${kb[$kind]}" | median)"
 done
@@ -32,3 +34,5 @@ compare earth form
 compare earth empty
 compare earth label
 compare form label
+compare guide earth
+compare chart earth

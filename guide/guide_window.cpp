@@ -32,17 +32,17 @@ GuideWindow::GuideWindow(const CompanionTexts& texts, QWidget* parent)
     tools->setObjectName(QStringLiteral("GuideTools"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const auto add = [&](QStyle::StandardPixmap icon, const QString& text, QKeySequence keys) {
-        QAction* action = tools->addAction(style()->standardIcon(icon), text);
+    const auto add = [&](const QString& text, QKeySequence keys) {
+        QAction* action = tools->addAction(text);
         action->setShortcut(keys);
         return action;
     };
-    QAction* back = add(QStyle::SP_ArrowBack, texts.back, QKeySequence::Back);
-    QAction* forward = add(QStyle::SP_ArrowForward, texts.forward, QKeySequence::Forward);
-    QAction* home =
-        add(QStyle::SP_DirHomeIcon, texts.contents, QKeySequence(Qt::ALT | Qt::Key_Home));
-    QAction* chart =
-        add(QStyle::SP_FileDialogInfoView, texts.openChart, QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction* back = add(texts.back, QKeySequence::Back);
+    QAction* forward = add(texts.forward, QKeySequence::Forward);
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    QAction* home = add(texts.contents, QKeySequence(Qt::ALT | Qt::Key_Home));
+    QAction* chart = add(texts.openChart, QKeySequence(Qt::CTRL | Qt::Key_G));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
@@ -59,7 +59,8 @@ GuideWindow::GuideWindow(const CompanionTexts& texts, QWidget* parent)
 // Table borders in the palette's own colour: the pages name no colour.
 void GuideWindow::applyPalette() {
     m_browser->document()->setDefaultStyleSheet(
-        QStringLiteral("table { border-color: %1; border-style: solid; }")
+        QStringLiteral(
+            "table { border-color: %1; border-style: solid; border-collapse: collapse; }")
             .arg(palette().color(QPalette::Mid).name()));
 }
 

@@ -138,7 +138,8 @@ void SweepChart::setData(const ChartData& data) {
     }
     m_ratio->replace(ratio);
     m_speed->replace(speed);
-    m_unity->replace({{data.rows.front().T, 1}, {data.rows.back().T, 1}});
+    const auto* period = static_cast<QLogValueAxis*>(m_periodAxis);
+    m_unity->replace({{period->min(), 1}, {period->max(), 1}});
 
     const SweepRow& today = data.rows.back();
     m_todayRatio->replace({{today.T, today.Retio}});
