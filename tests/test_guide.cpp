@@ -128,7 +128,10 @@ private slots:
     void textCopies();
     void chartFollowsLatitude_data();
     void chartFollowsLatitude();
+    void hiddenChartCatchesUp();
     void guideOpensChart();
+    void pagesInTheUsersLanguage_data();
+    void pagesInTheUsersLanguage();
     void chartThemeFollowsPalette();
     void closingCalculatorEnds();  // last: it runs the message loop
 
@@ -353,6 +356,44 @@ void GuideTest::chartFollowsLatitude() {
     const SweepRow first = sweepRow(1, 3.141592, shown, 9.80665);
     QCOMPARE(chart->chart()->ratioSeries()->at(0), QPointF(first.T, first.Retio));
     if (shown == 0) QCOMPARE(chart->chart()->ratioSeries()->at(0), firstBefore);
+}
+
+// A closed chart is not redrawn, but shows the latitude of the moment when it
+// is opened again.
+void GuideTest::hiddenChartCatchesUp() {
+    window->showChart();
+    auto* chart = topLevel<ChartWindow>();
+    chart->close();
+    auto* lati = testing::findControl<QLineEdit>(window.get(), "Lati");
+    lati->setFocus();
+    lati->selectAll();
+    QTest::keyClicks(lati, QStringLiteral("45"));
+    QCOMPARE(chart->chart()->data().inputs.Latitude, 0.0);
+    window->showChart();
+    QCOMPARE(topLevel<ChartWindow>(), chart);
+    QCOMPARE(chart->chart()->data().inputs.Latitude, 45.0);
+}
+
+void GuideTest::pagesInTheUsersLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                              << "qrc:/guide/ja/index.html"
+                              << "使い方 — 遠心力と重力の比";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                             << "qrc:/guide/en/index.html"
+                             << "Guide — Centrifugal Force and Gravity";
+}
+
+void GuideTest::pagesInTheUsersLanguage() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, contents);
+    QFETCH(QString, title);
+    GuideWindow guide(companionTexts(locale));
+    QCOMPARE(guide.browser()->source(), QUrl(contents));
+    QCOMPARE(guide.browser()->documentTitle(), title);
+    QCOMPARE(guide.windowTitle(), title);
 }
 
 void GuideTest::guideOpensChart() {
