@@ -50,11 +50,15 @@ void writePng(QChart& chart, const QString& fileName, QSizeF size, qreal pixelRa
     if (!image.save(fileName, "PNG")) cannotWrite(fileName);
 }
 
-void writeSvg(QChart& chart, const QString& fileName, QSizeF size) {
-    // QSvgGenerator reports no failure: check first that the file can be made.
+// QSvgGenerator and QPdfWriter report no failure: check first that the file
+// can be made.
+void checkWritable(const QString& fileName) {
     QFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly)) cannotWrite(fileName);
-    probe.close();
+}
+
+void writeSvg(QChart& chart, const QString& fileName, QSizeF size) {
+    checkWritable(fileName);
     QSvgGenerator svg;
     svg.setFileName(fileName);
     svg.setSize(size.toSize());
@@ -65,9 +69,7 @@ void writeSvg(QChart& chart, const QString& fileName, QSizeF size) {
 }
 
 void writePdf(QChart& chart, const QString& fileName, QSizeF size) {
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::WriteOnly)) cannotWrite(fileName);
-    probe.close();
+    checkWritable(fileName);
     QPdfWriter pdf(fileName);
     pdf.setTitle(companionTexts().chartTitle);
     // One page the size of the chart, a logical pixel to a point.

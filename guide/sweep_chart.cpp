@@ -48,8 +48,6 @@ SweepChart::SweepChart(const CompanionTexts& texts, QGraphicsItem* parent)
         addSeries(s);
 
     styleSeries();
-    // One legend entry for today's two points.
-    for (QLegendMarker* entry : legend()->markers(m_todaySpeed)) entry->setVisible(false);
 
     auto* period = new QLogValueAxis;
     period->setBase(10);
@@ -85,6 +83,14 @@ void SweepChart::styleSeries() {
     m_unity->setPen(dashed);
     m_todayRatio->setColor(m_ratio->color());
     m_todaySpeed->setColor(m_speed->color());
+    showLegendEntries();
+}
+
+// One entry for today's two points; none for a crossing that is not there.
+void SweepChart::showLegendEntries() {
+    for (QLegendMarker* entry : legend()->markers(m_todaySpeed)) entry->setVisible(false);
+    for (QLegendMarker* entry : legend()->markers(m_crossing))
+        entry->setVisible(m_crossing->count() > 0);
 }
 
 void SweepChart::replaceValueAxis(QAbstractAxis*& axis, Qt::Alignment side, const QString& title,
@@ -157,8 +163,7 @@ void SweepChart::setData(const ChartData& data) {
         m_crossing->clear();
         outcome = m_texts.noCrossing;
     }
-    for (QLegendMarker* entry : legend()->markers(m_crossing))
-        entry->setVisible(bool(data.crossing));
+    showLegendEntries();
     setTitle(m_texts.heading.arg(number(u"%3.2f", data.inputs.Latitude)) + QStringLiteral(" — ") +
              outcome);
 

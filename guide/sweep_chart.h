@@ -45,6 +45,7 @@ public:
 
 private:
     void styleSeries();
+    void showLegendEntries();
     void replaceValueAxis(QAbstractAxis*& axis, Qt::Alignment side, const QString& title,
                           double low, double high, const QList<QAbstractSeries*>& series);
 

@@ -11,6 +11,7 @@
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -107,6 +108,7 @@ private slots:
     void pngAndPdf_data();
     void pngAndPdf();
     void savesAtScreenRatio();
+    void hoverShowsValues();
     void language_data();
     void language();
     void command_data();
@@ -283,6 +285,24 @@ void ChartTest::savesAtScreenRatio() {
     const QSizeF expected = window.chart()->size() * window.devicePixelRatioF();
     QCOMPARE(QImage(file).size(), expected.toSize());
     QCOMPARE(window.chartView()->grab().devicePixelRatio(), window.devicePixelRatioF());
+}
+
+// The mouse on a curve shows the nearest row's values.
+void ChartTest::hoverShowsValues() {
+    ChartWindow window(companionTexts());
+    window.follow(at(0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SweepChart* chart = window.chart();
+    for (QLineSeries* series : {chart->ratioSeries(), chart->speedSeries()}) {
+        const int row = series == chart->ratioSeries() ? 100 : 20;
+        const QPointF onCurve = chart->mapToPosition(series->at(row), series);
+        const QPoint inView = window.chartView()->mapFromScene(chart->mapToScene(onCurve));
+        QTest::mouseMove(window.chartView()->viewport(), inView);
+        QTRY_COMPARE(QToolTip::text(), chart->describeRow(row));
+        QTest::mouseMove(window.chartView()->viewport(), QPoint(1, 1));
+        QTRY_VERIFY(QToolTip::text().isEmpty());
+    }
 }
 
 void ChartTest::language_data() {

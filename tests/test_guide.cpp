@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -420,8 +421,13 @@ void GuideTest::chartThemeFollowsPalette() {
     dark.setColor(QPalette::WindowText, Qt::white);
     chart->setPalette(dark);
     QCOMPARE(chart->chart()->theme(), QChart::ChartThemeDark);
-    // The chart's own styles survive the theme: the ratio-1 line stays dashed.
-    QVERIFY(chart->chart()->ratioSeries()->pen().widthF() == 2);
+    // The chart's own styles survive the theme: the curves' width, one legend
+    // entry for today's two points.
+    QCOMPARE(chart->chart()->ratioSeries()->pen().widthF(), 2.0);
+    int shownEntries = 0;
+    for (QLegendMarker* entry : chart->chart()->legend()->markers())
+        shownEntries += entry->isVisible();
+    QCOMPARE(shownEntries, 5);
 }
 
 QTEST_MAIN(GuideTest)
