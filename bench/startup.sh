@@ -5,6 +5,8 @@
 # medians of the time to the first paint and of the peak memory.
 # "front" is the calculator as earthspin starts it, a Qt Core program opening
 # the window from a module; "earth" the same window linked into the program.
+# Then the guide (F1) and the chart, each from the request to its first paint
+# once the calculator is up, against the calculator's own start-up.
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 build=${1:-build}
@@ -12,7 +14,7 @@ runs=${2:-21}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 probe="$build/bench/startup_probe"
 front="$build/bench/startup_front"
-kinds="empty label form earth front"
+kinds="empty label form earth front guide chart"
 declare -A ms kb
 for ((i = 0; i < runs; ++i)); do
     for kind in $kinds; do
@@ -38,3 +40,5 @@ compare earth form
 compare earth empty
 compare earth label
 compare form label
+compare guide earth
+compare chart earth

@@ -43,6 +43,11 @@ inline constexpr Command kCommands[] = {
     {"model", Side::Calculator,
      QT_TRANSLATE_NOOP("earthspin", "The layered Earth model: its angular momentum and its mass."),
      "model [--liquid-core] [--format text|csv|json]"},
+    {"chart", Side::Window,
+     QT_TRANSLATE_NOOP("earthspin",
+                       "The sweep as a chart of the force ratio and the speed against "
+                       "the rotation period, written to an SVG, PNG or PDF file."),
+     "chart --latitude DEG --output FILE.svg|.png|.pdf"},
 };
 
 // The options the command line itself answers without a command.

@@ -47,8 +47,8 @@ double TEarth::readNumber(Field field) const {
 }
 
 void TEarth::FormCreate(Sender) {
-    Pi = store(3.141592_ext);
-    g = store(9.80665_ext);
+    Pi = store(kStartPi);
+    g = store(kStartGravity);
 
     m_view.placeWindow(150, 300, 1000, 840);
     m_view.setPanelWidth(360);

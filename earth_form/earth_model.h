@@ -1,8 +1,14 @@
 #pragma once
 
 #include "physics/rings.h"
+#include "runtime/extended.h"
 
 namespace earth {
+
+// The constants start-up gives the model: pi truncated to 3.141592, and the
+// standard gravity as the force in N on 1 kg.
+inline const extended kStartPi = 3.141592_ext;
+inline const extended kStartGravity = 9.80665_ext;
 
 // The calculator's model state: zero until start-up gives it its defaults.
 struct EarthModel {

@@ -29,5 +29,12 @@ extended latitudeCosine(double Pi, double Latitude);
 //   sweepRow(240, latitudeCosine(3.141592, 0), 9.80665)
 //     -> {24, 6400000, 462.96..., 0.0334..., 0.0034...}
 SweepRow sweepRow(int i, extended c, double g);
+// The same, taking the cosine of the latitude itself: for a single row.
+SweepRow sweepRow(int i, double Pi, double Latitude, double g);
+
+// The same formulas for any period T in hours (a row's T is i / 10): what the
+// sweep would store for that period. Throws EZeroDivide for T = 0.
+SweepRow sweepAtPeriod(double T, extended c, double g);
+SweepRow sweepAtPeriod(double T, double Pi, double Latitude, double g);
 
 }  // namespace earth

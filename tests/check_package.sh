@@ -12,7 +12,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb=$(ls "$out"/earthspin_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in fonts-noto-cjk qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
+for needed in fonts-noto-cjk qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libstdc++6; do
     grep -q "$needed" <<<"$depends" || { echo "missing dependency $needed" >&2; exit 1; }
 done
 [[ $(dpkg-deb -f "$deb" Package) == earthspin ]]

@@ -402,9 +402,8 @@ void CliTest::routing() {
     std::vector<const char*> argv;
     for (const QByteArray& a : storage) argv.push_back(a.constData());
     QCOMPARE(route(int(argv.size()), argv.data(), kWithChart) == Route::Window, toWindow);
-    // The program's own table has no window-side command yet.
-    QCOMPARE(route(int(argv.size()), argv.data()) == Route::Window,
-             toWindow && arguments.value(0) != u"chart");
+    // The program's own table lists the chart the same way.
+    QCOMPARE(route(int(argv.size()), argv.data()) == Route::Window, toWindow);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

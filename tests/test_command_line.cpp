@@ -422,11 +422,11 @@ void CommandLineTest::helpAndVersion_data() {
     QTest::addColumn<QStringList>("expected");  // lines that must be there
     QTest::newRow("help, English")
         << QStringList{"--help"} << "C.UTF-8"
-        << QStringList{"Usage: earthspin [sweep|impact|model] [OPTIONS]",
+        << QStringList{"Usage: earthspin [sweep|impact|model|chart] [OPTIONS]",
                        "  -h, --help     Shows this help.", "  -v, --version  Shows the version."};
     QTest::newRow("help, Japanese")
         << QStringList{"-h"} << "ja_JP.UTF-8"
-        << QStringList{"使い方: earthspin [sweep|impact|model] [OPTIONS]",
+        << QStringList{"使い方: earthspin [sweep|impact|model|chart] [OPTIONS]",
                        "  -h, --help     このヘルプを表示します。",
                        "  model   層構造の地球モデルによる自転角運動量と質量。"};
     QTest::newRow("a command's help, English")

@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 
+#include "guide/companions.h"
 #include "runtime/errors.h"
 #include "ui_earth.h"
 #include "window/design_fonts.h"
@@ -70,6 +72,25 @@ void EarthWindow::connectEvents() {
     onSelect(m_ui->RadioNC, &TEarth::RadioNCClick);
 
     m_ui->Inpact->installEventFilter(this);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &EarthWindow::showGuide);
+}
+
+Companions& EarthWindow::companions() {
+    if (!m_companions) {
+        m_companions = std::make_unique<Companions>(*m_earth, windowIcon());
+        connect(this, &EarthWindow::eventHandled, m_companions.get(), &Companions::modelChanged);
+    }
+    return *m_companions;
+}
+
+void EarthWindow::showGuide() {
+    companions().showGuide();
+}
+
+void EarthWindow::showChart() {
+    companions().showChart();
 }
 
 bool EarthWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -87,6 +108,7 @@ void EarthWindow::dispatch(Operation operation, QObject* sender) {
         m_view->flush();
         showError(failure.message());
     }
+    emit eventHandled();
 }
 
 void EarthWindow::showError(const QString& message) {

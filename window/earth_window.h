@@ -11,6 +11,7 @@ namespace Ui {
 class EarthWindow;
 }
 
+class Companions;
 class WidgetView;
 
 // The calculator's window. Constructing it builds the controls of the Designer
@@ -27,6 +28,16 @@ public:
 
     TEarth& earth() { return *m_earth; }
 
+    // The guide (F1) and the chart, top-level windows beside this one, each
+    // built when first asked for; asking again raises the same window.
+    void showGuide();
+    void showChart();
+
+signals:
+    // An event has been handled: its operation ran, or failed and its error
+    // box was answered.
+    void eventHandled();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,10 +45,12 @@ private:
     void connectEvents();
     void dispatch(Operation operation, QObject* sender);
     void showError(const QString& message);
+    Companions& companions();
 
     std::unique_ptr<Ui::EarthWindow> m_ui;
     std::unique_ptr<WidgetView> m_view;
     std::unique_ptr<TEarth> m_earth;
+    std::unique_ptr<Companions> m_companions;
 };
 
 }  // namespace earth

@@ -126,5 +126,9 @@
         <source>The layered Earth model: its angular momentum and its mass.</source>
         <translation>層構造の地球モデルによる自転角運動量と質量。</translation>
     </message>
+    <message>
+        <source>The sweep as a chart of the force ratio and the speed against the rotation period, written to an SVG, PNG or PDF file.</source>
+        <translation>遠心力と引力の比と赤道速度を自転周期に対してグラフにし、SVG・PNG・PDF ファイルに書き出します。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,75 @@
+#include "guide/guide_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "guide/texts.h"
+
+namespace earth {
+
+QUrl guideFolder(const QString& language) {
+    return QUrl(QStringLiteral("qrc:/guide/%1/").arg(language));
+}
+
+QUrl guideContents(const QString& language) {
+    return guideFolder(language).resolved(QUrl(QStringLiteral("index.html")));
+}
+
+GuideWindow::GuideWindow(const CompanionTexts& texts, QWidget* parent)
+    : QMainWindow(parent), m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("GuideWindow"));
+    setWindowTitle(texts.guideTitle);
+    m_browser->setObjectName(QStringLiteral("GuideText"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    setCentralWidget(m_browser);
+    applyPalette();
+
+    QToolBar* tools = addToolBar(texts.guideTitle);
+    tools->setObjectName(QStringLiteral("GuideTools"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto add = [&](const QString& text, QKeySequence keys) {
+        QAction* action = tools->addAction(text);
+        action->setShortcut(keys);
+        return action;
+    };
+    QAction* back = add(texts.back, QKeySequence::Back);
+    QAction* forward = add(texts.forward, QKeySequence::Forward);
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    QAction* home = add(texts.contents, QKeySequence(Qt::ALT | Qt::Key_Home));
+    QAction* chart = add(texts.openChart, QKeySequence(Qt::CTRL | Qt::Key_G));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(home, &QAction::triggered, m_browser, &QTextBrowser::home);
+    connect(chart, &QAction::triggered, this, &GuideWindow::chartRequested);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    m_browser->setSource(guideContents(texts.language));
+    resize(760, 720);
+}
+
+// Table borders in the palette's own colour: the pages name no colour.
+void GuideWindow::applyPalette() {
+    m_browser->document()->setDefaultStyleSheet(
+        QStringLiteral(
+            "table { border-color: %1; border-style: solid; border-collapse: collapse; }")
+            .arg(palette().color(QPalette::Mid).name()));
+}
+
+void GuideWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyPalette();
+        m_browser->reload();
+    }
+}
+
+}  // namespace earth

@@ -1,0 +1,51 @@
+#pragma once
+
+// The words of the guide and chart windows, in Japanese or in English. The
+// calculator window itself is always Japanese; what stands beside it follows
+// the user's language, so that a reader without Japanese learns what the
+// window's captions mean.
+
+#include <QLocale>
+#include <QString>
+
+namespace earth {
+
+// True for a Japanese locale (its language, or the first of its UI languages).
+bool prefersJapanese(const QLocale& locale);
+
+struct CompanionTexts {
+    QString language;  // the pages' folder: "ja" or "en"
+
+    QString guideTitle;
+    QString back;
+    QString forward;
+    QString contents;
+    QString openChart;
+
+    QString chartTitle;
+    QString save;
+    QString saveFilter;  // for QFileDialog: PNG, SVG and PDF
+    QString saveFailed;  // %1: the file
+
+    QString periodAxis;
+    QString ratioAxis;
+    QString speedAxis;
+    QString ratioSeries;
+    QString speedSeries;
+    QString unitySeries;
+    QString crossingSeries;
+    QString todaySeries;
+    QString heading;      // %1: the latitude in degrees
+    QString crossingAt;   // %1: the period in hours
+    QString noCrossing;   // the ratio stays below 1 from 0.1 h to 24 h
+    QString hoverPeriod;  // %1 and so on: one value each
+    QString hoverSpeed;
+    QString hoverForce;
+    QString hoverRatio;
+    QString hours;  // the unit after a period, " 時間" or " h"
+};
+
+// The texts for a locale: Japanese for a Japanese one, English otherwise.
+const CompanionTexts& companionTexts(const QLocale& locale = QLocale());
+
+}  // namespace earth
