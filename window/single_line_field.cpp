@@ -44,7 +44,8 @@ private:
     }
     void paste(QClipboard::Mode mode) {
         const QString text = QGuiApplication::clipboard()->text(mode);
-        if (m_edit->isReadOnly() || text.isEmpty()) return;
+        // An empty clipboard still replaces the selection, as Qt's paste does.
+        if (m_edit->isReadOnly() || (text.isEmpty() && !m_edit->hasSelectedText())) return;
         if (fits(text))
             m_edit->insert(firstLine(text).toString());
         else
