@@ -28,6 +28,10 @@ namespace earth {
 
 using extended = long double;
 
+// constexpr where the compiler itself evaluates extended arithmetic: constants
+// of the formulas built from _ext literals and toDouble() are then folded.
+#define EARTH_EXTENDED_CONSTEXPR constexpr
+
 // The x87 square root is correctly rounded.
 inline extended squareRoot(extended x) {
     return std::sqrt(x);
@@ -45,7 +49,7 @@ inline extended magnitude(extended x) {
     return std::fabs(x);
 }
 // The x87 store rounds once, to nearest even, subnormal doubles included.
-inline double toDouble(extended x) {
+constexpr double toDouble(extended x) {
     return static_cast<double>(x);
 }
 
@@ -70,6 +74,8 @@ extended toHard(const SoftExtended& x);
 #else
 
 using extended = SoftExtended;
+
+#define EARTH_EXTENDED_CONSTEXPR
 
 inline namespace literals {
 template <char... Text>

@@ -7,7 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${EARTH_BUILD_DIR:-$root/build}"
 
-mapfile -t packages < <(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt")
+# ":arm64" packages are for scripts/test-arm64.sh's sysroot, not installed here.
+mapfile -t packages < <(grep -v -E '^\s*(#|$)|:arm64\s*$' "$root/scripts/packages.txt")
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -26,6 +27,9 @@ if ((${#missing[@]})); then
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# EARTH_SETUP_PACKAGES_ONLY=1: the packages, no build (scripts/test-arm64.sh).
+if [[ "${EARTH_SETUP_PACKAGES_ONLY:-}" == 1 ]]; then exit 0; fi
 
 if [[ ! -f "$build_dir/build.ninja" ]]; then
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

@@ -22,3 +22,10 @@ EARTH_BUILD_DIR="$asan_dir" "$root/scripts/setup.sh" \
 if [[ "${CI:-}" == true ]]; then default_fuzz=60; else default_fuzz=10; fi
 export EARTH_FUZZ_SECONDS="${EARTH_FUZZ_SECONDS:-$default_fuzz}"
 (cd "$asan_dir" && ctest --output-on-failure -j"$(nproc)" --label-exclude soak)
+
+# The arm64 cross build under qemu, when asked for (it takes about ten more
+# minutes): EARTH_TEST_ARM64=1.
+if [[ "${EARTH_TEST_ARM64:-}" == 1 ]]; then
+    echo "== arm64 (emulated) =="
+    "$root/scripts/test-arm64.sh"
+fi
