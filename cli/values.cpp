@@ -1,5 +1,6 @@
 #include "cli/values.h"
 
+#include "earth_form/earth_model.h"
 #include "physics/layered_model.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
@@ -14,7 +15,7 @@ const RingHook kNoProgress = [](int) {};
 }  // namespace
 
 Constants constants() {
-    return {store(3.141592_ext), store(9.80665_ext)};
+    return {store(kStartPi), store(kStartGravity)};
 }
 
 double storedNumber(QStringView text) {
