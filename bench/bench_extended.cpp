@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QString>
 #include <cmath>
 
 #include "bench/bare_integration.h"
@@ -50,7 +49,7 @@ void BM_Sweep(benchmark::State& state) {
     double latitude = 35;
     for (auto _ : state) {
         const X c = earth::cosine(X(Pi) * latitude / 180);
-        qsizetype length = 0;
+        std::size_t length = 0;
         for (int i = 1; i <= 240; ++i) {
             const double T = earth::storeAs(earth::divideAs<X>(i, 10));
             const double v =

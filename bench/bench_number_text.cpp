@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "runtime/number_text.h"
@@ -19,8 +19,8 @@ const std::vector<extended> kValues = {24.0_ext,      462.962962962963_ext, 0.03
                                        9.80665_ext,   111111.11111_ext,     52948391568000.0078_ext,
                                        2.5575e20_ext, 1.63457e27_ext,       -0.013433_ext};
 // Texts as the fields hold them.
-const std::vector<QString> kTexts = {"0.00", "3.6000", " 50.0000", "21200.0000",
-                                     "60",   "120",    "1e3"};
+const std::vector<std::u16string> kTexts = {u"0.00", u"3.6000", u" 50.0000", u"21200.0000",
+                                            u"60",   u"120",    u"1e3"};
 
 #if defined(EARTH_X87_EXTENDED)
 void BM_SnprintfDigits(benchmark::State& state) {
@@ -45,11 +45,11 @@ void BM_Format(benchmark::State& state) {
 BENCHMARK(BM_Format);
 
 void BM_Strtold(benchmark::State& state) {
-    std::vector<QByteArray> texts;
-    for (const QString& t : kTexts) texts.push_back(t.toLatin1());
+    std::vector<std::string> texts;
+    for (const std::u16string& t : kTexts) texts.emplace_back(t.begin(), t.end());
     for (auto _ : state) {
-        for (const QByteArray& t : texts)
-            benchmark::DoNotOptimize(std::strtold(t.constData(), nullptr));
+        for (const std::string& t : texts)
+            benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
     }
     state.SetItemsProcessed(state.iterations() * kTexts.size());
 }
@@ -57,14 +57,14 @@ BENCHMARK(BM_Strtold);
 
 void BM_StrToFloat(benchmark::State& state) {
     for (auto _ : state) {
-        for (const QString& t : kTexts) benchmark::DoNotOptimize(StrToFloat(t));
+        for (const std::u16string& t : kTexts) benchmark::DoNotOptimize(StrToFloat(t));
     }
     state.SetItemsProcessed(state.iterations() * kTexts.size());
 }
 BENCHMARK(BM_StrToFloat);
 
 void BM_StrToFloatMegabyte(benchmark::State& state) {
-    const QString digits(1 << 20, u'7');
+    const std::u16string digits(1 << 20, u'7');
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(StrToFloat(digits));

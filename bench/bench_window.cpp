@@ -40,7 +40,7 @@ void BM_LatiChange(benchmark::State& state) {
     setLog(logLines);
     int n = 0;
     for (auto _ : state) {
-        g_window->earth().assign(earth::Field::Lati, QString::number(10 + (n++ % 2)));
+        g_window->earth().assign(earth::Field::Lati, (n++ % 2) ? u"11" : u"10");
         QApplication::processEvents();
     }
     state.counters["log_lines"] = logLines;
@@ -63,7 +63,7 @@ void BM_ImpactKeystroke(benchmark::State& state) {
     QApplication::processEvents();
     int n = 0;
     for (auto _ : state) {
-        g_window->earth().assign(earth::Field::EditVelocity, QString::number(21200 + (n++ % 2)));
+        g_window->earth().assign(earth::Field::EditVelocity, (n++ % 2) ? u"21201" : u"21200");
         QApplication::processEvents();
     }
 }

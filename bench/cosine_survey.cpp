@@ -5,7 +5,6 @@
 // and a million random ones (fixed seed). Prints the figures and every
 // latitude whose texts change.
 
-#include <QString>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -15,6 +14,7 @@
 #include "physics/sweep.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
+#include "runtime/utf8.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Tally {
 };
 
 // The texts of a row as the sweep shows them: the five fields and the log line.
-QString rowTexts(const SweepRow& row, double g) {
+std::u16string rowTexts(const SweepRow& row, double g) {
     return Format(u"%6.2f", row.T) + Format(u"%6.2f", row.v) + Format(u"%6.4f", row.CF) +
            Format(u"%2.4f", g) + Format(u"%2.4f", row.Retio) + u'|' + sweepLine(row);
 }
@@ -52,7 +52,7 @@ void survey(double latitude, double Pi, double g, Tally& tally, bool show) {
             texts = true;
             if (show)
                 std::printf("  latitude %.17g row %d: \"%s\" -> \"%s\"\n", latitude, i,
-                            qPrintable(sweepLine(a)), qPrintable(sweepLine(b)));
+                            toUtf8(sweepLine(a)).c_str(), toUtf8(sweepLine(b)).c_str());
         }
     }
     tally.storedDiffers += stored;
@@ -80,8 +80,13 @@ int main() {
     report("examples (0, 35, 45, 60, 90, 120, 10, 11, -90, 180)", examples);
 
     Tally typed;
-    for (int hundredths = -18000; hundredths <= 18000; ++hundredths)
-        survey(store(StrToFloat(QString::number(hundredths / 100.0, 'f', 2))), Pi, g, typed, true);
+    for (int hundredths = -18000; hundredths <= 18000; ++hundredths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", hundredths / 100.0);
+        const std::string typedText(text);
+        survey(store(StrToFloat(std::u16string(typedText.begin(), typedText.end()))), Pi, g, typed,
+               true);
+    }
     report("every latitude of two decimals, -180.00 to 180.00", typed);
 
     Tally random;

@@ -10,6 +10,7 @@
 #include "cli/result_records.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 namespace earth::cli {
 
@@ -29,7 +30,7 @@ public:
     DecimalPointScope& operator=(const DecimalPointScope&) = delete;
 
 private:
-    QChar m_saved;
+    char16_t m_saved;
 };
 
 // A row's first three fields, and how many fields it has.
@@ -92,7 +93,7 @@ bool runImpactBatch(LineInput& rows, Output& out, Output& errors, const ImpactBa
             appendCsvRow(out.buffer(), impactRecord(values, batch.liquidCore));
         } catch (const Exception& failure) {
             allGood = false;
-            report(errors, number, errorBoxText(failure.message()));
+            report(errors, number, toQString(errorBoxText(failure.message())));
         }
         if (out.buffer().size() >= kFlushSize) out.flush();
     }

@@ -2,20 +2,21 @@
 
 #include "earth_form/sweep_text.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 namespace earth::cli {
 
 QStringList sweepTexts(const SweepRows& rows, double g) {
     QStringList lines;
     lines.reserve(kSweepRows + 6);
-    lines.append(sweepHeader());
-    for (const SweepRow& row : rows) lines.append(sweepLine(row));
+    lines.append(toQString(sweepHeader()));
+    for (const SweepRow& row : rows) lines.append(toQString(sweepLine(row)));
     const SweepRow& last = rows.back();
-    lines.append(Format(u"%6.2f", last.T));      // Edit1
-    lines.append(Format(u"%6.2f", last.v));      // Edit2
-    lines.append(Format(u"%6.4f", last.CF));     // Edit3
-    lines.append(Format(u"%2.4f", g));           // Edit4
-    lines.append(Format(u"%2.4f", last.Retio));  // Edit5
+    lines.append(toQString(Format(u"%6.2f", last.T)));      // Edit1
+    lines.append(toQString(Format(u"%6.2f", last.v)));      // Edit2
+    lines.append(toQString(Format(u"%6.4f", last.CF)));     // Edit3
+    lines.append(toQString(Format(u"%2.4f", g)));           // Edit4
+    lines.append(toQString(Format(u"%2.4f", last.Retio)));  // Edit5
     return lines;
 }
 
@@ -37,13 +38,14 @@ std::array<QString, kImpactPanel.size()> Calculator::impact(const QString& densi
                                                             const QString& size,
                                                             const QString& velocity,
                                                             bool liquidCore) {
-    m_view.setText(Field::EditDencity, density);
-    m_view.setText(Field::EditSize, size);
-    m_view.setText(Field::EditVelocity, velocity);
+    m_view.setText(Field::EditDencity, toU16String(density));
+    m_view.setText(Field::EditSize, toU16String(size));
+    m_view.setText(Field::EditVelocity, toU16String(velocity));
     chooseCore(liquidCore);
     m_earth.AsteroidCalcClick();
     std::array<QString, kImpactPanel.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = m_view.text(kImpactPanel[i].field);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = toQString(m_view.text(kImpactPanel[i].field));
     return texts;
 }
 
@@ -52,7 +54,8 @@ std::array<QString, kModelFields.size()> Calculator::model(bool liquidCore) {
     m_earth.MasClick();
     m_earth.MomClick();
     std::array<QString, kModelFields.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = m_view.text(kModelFields[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = toQString(m_view.text(kModelFields[i]));
     return texts;
 }
 

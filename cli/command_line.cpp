@@ -16,6 +16,7 @@
 #include "cli/routing.h"
 #include "cli/values.h"
 #include "runtime/errors.h"
+#include "runtime/utf8.h"
 
 namespace earth::cli {
 
@@ -381,7 +382,7 @@ int run(const QStringList& arguments, Streams io) {
         status = dispatch(arguments, io);
     } catch (const Exception& failure) {
         io.out.buffer().clear();  // nothing half-written
-        io.err << utf8(errorBoxText(failure.message())) << "\n";
+        io.err << toUtf8(errorBoxText(failure.message())) << "\n";
         status = kFailure;
     }
     io.out.flush();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <array>
+#include <string>
 
 #include "earth_form/view.h"
 
@@ -13,9 +13,11 @@ namespace earth::cli {
 // placement go nowhere.
 class RecordingView final : public View {
 public:
-    QString text(Field field) const override { return m_texts[std::size_t(field)]; }
-    void setText(Field field, const QString& text) override { m_texts[std::size_t(field)] = text; }
-    void appendLog(const QString&) override {}
+    std::u16string text(Field field) const override { return m_texts[std::size_t(field)]; }
+    void setText(Field field, const std::u16string& text) override {
+        m_texts[std::size_t(field)] = text;
+    }
+    void appendLog(const std::u16string&) override {}
     bool isChecked(Option option) const override { return m_checked[std::size_t(option)]; }
     void setChecked(Option option, bool checked) override {
         m_checked[std::size_t(option)] = checked;
@@ -28,7 +30,7 @@ public:
     void setPanelWidth(int) override {}
 
 private:
-    std::array<QString, kFieldCount> m_texts;
+    std::array<std::u16string, kFieldCount> m_texts;
     std::array<bool, kOptionCount> m_checked{true, false};
 };
 

@@ -4,6 +4,7 @@
 #include "physics/layered_model.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 namespace earth::cli {
 
@@ -19,7 +20,7 @@ Constants constants() {
 }
 
 double storedNumber(QStringView text) {
-    return store(StrToFloat(text));
+    return store(StrToFloat(toU16String(text)));
 }
 
 SweepRows sweepRows(double Pi, double Latitude, double g) {

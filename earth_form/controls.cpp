@@ -6,7 +6,7 @@ namespace earth {
 
 namespace {
 
-constexpr std::array<QStringView, kFieldCount> kFieldNames = {
+constexpr std::array<std::u16string_view, kFieldCount> kFieldNames = {
     u"Lati",      u"EditDencity", u"EditSize",  u"EditVelocity", u"Edit1",
     u"Edit2",     u"Edit3",       u"Edit4",     u"Edit5",        u"Edit7",
     u"Edit8",     u"energy",      u"megaton",   u"AsteroidM",    u"NowM",
@@ -14,15 +14,15 @@ constexpr std::array<QStringView, kFieldCount> kFieldNames = {
     u"LabelDayD", u"LabelDifH",   u"LabelDifS", u"HEarth",       u"LabelP",
 };
 
-constexpr std::array<QStringView, kOptionCount> kOptionNames = {u"RadioAll", u"RadioNC"};
+constexpr std::array<std::u16string_view, kOptionCount> kOptionNames = {u"RadioAll", u"RadioNC"};
 
 }  // namespace
 
-QStringView fieldName(Field field) {
+std::u16string_view fieldName(Field field) {
     return kFieldNames[std::size_t(field)];
 }
 
-QStringView optionName(Option option) {
+std::u16string_view optionName(Option option) {
     return kOptionNames[std::size_t(option)];
 }
 

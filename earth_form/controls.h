@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <string_view>
 
 namespace earth {
 
@@ -45,7 +45,7 @@ enum class Option { RadioAll, RadioNC };
 inline constexpr int kOptionCount = 2;
 
 // The control's object name, e.g. fieldName(Field::afterCFD) == u"afterCFD".
-QStringView fieldName(Field field);
-QStringView optionName(Option option);
+std::u16string_view fieldName(Field field);
+std::u16string_view optionName(Option option);
 
 }  // namespace earth

@@ -20,7 +20,7 @@ Operation changeOperation(Field field) {
     }
 }
 
-void TEarth::assign(Field field, const QString& text) {
+void TEarth::assign(Field field, const std::u16string& text) {
     const Operation change = changeOperation(field);
     if (!change) {
         m_view.setText(field, text);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "earth_form/controls.h"
 #include "earth_form/earth_model.h"
 #include "earth_form/view.h"
-
-class QObject;
 
 namespace earth {
 
@@ -25,7 +23,8 @@ namespace earth {
 // operations directly.
 class TEarth : public EarthModel {
 public:
-    using Sender = QObject*;
+    // The control that ran an operation, as the window passes it; never read.
+    using Sender = const void*;
 
     explicit TEarth(View& view) : m_view(view) {}
 
@@ -52,7 +51,7 @@ public:
     void InpactClick(Sender sender = nullptr);
 
     // Assigns a field's text, applying the change rule.
-    void assign(Field field, const QString& text);
+    void assign(Field field, const std::u16string& text);
     // Selects an option, applying the option rule.
     void select(Option option);
 

@@ -17,7 +17,7 @@ void TEarth::MomClick(Sender) {
     const int RS = m_view.isChecked(Option::RadioNC) ? kFirstMantleRing : 0;
     const double TM = layeredMomentum(RS, M, [this](int p) { showRingProgress(p); });
 
-    const QString text = Format(u"%7.2f", TM);
+    const std::u16string text = Format(u"%7.2f", TM);
     assign(Field::Edit7, text);
     assign(Field::NowM, text);
     Momento = TM;
@@ -27,7 +27,7 @@ void TEarth::MasClick(Sender) {
     m_view.setProgress(0);
     const double T = layeredMass(S, [this](int p) { showRingProgress(p); });
     const double HE = meanDensityMass();
-    assign(Field::HEarth, QStringLiteral("平均質量") + Format(u"%3.2f", HE));
+    assign(Field::HEarth, u"平均質量" + Format(u"%3.2f", HE));
     assign(Field::Edit8, Format(u"%7.2f", T));
 }
 

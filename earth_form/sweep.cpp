@@ -8,14 +8,13 @@
 
 namespace earth {
 
-QString sweepHeader() {
-    return QStringLiteral(" 自転周期（時間）　赤道速度（m/ss)　　遠心力[N]　　比  ");
+std::u16string sweepHeader() {
+    return u" 自転周期（時間）　赤道速度（m/ss)　　遠心力[N]　　比  ";
 }
 
-QString sweepLine(const SweepRow& row) {
-    return Format(u"%3.1f", row.T) + QStringLiteral(" 時間  ") + Format(u"%10.2f", row.v) +
-           QStringLiteral(" [m/ss]    :     ") + Format(u"%6.4f", row.CF) +
-           QStringLiteral(" [N]     ") + Format(u"%6.4f", row.Retio);
+std::u16string sweepLine(const SweepRow& row) {
+    return Format(u"%3.1f", row.T) + u" 時間  " + Format(u"%10.2f", row.v) + u" [m/ss]    :     " +
+           Format(u"%6.4f", row.CF) + u" [N]     " + Format(u"%6.4f", row.Retio);
 }
 
 void TEarth::CalcClick(Sender) {

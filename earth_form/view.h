@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "earth_form/controls.h"
 
@@ -16,11 +16,11 @@ class View {
 public:
     virtual ~View() = default;
 
-    virtual QString text(Field field) const = 0;
-    virtual void setText(Field field, const QString& text) = 0;
+    virtual std::u16string text(Field field) const = 0;
+    virtual void setText(Field field, const std::u16string& text) = 0;
 
     // Adds one line at the end of the log.
-    virtual void appendLog(const QString& line) = 0;
+    virtual void appendLog(const std::u16string& line) = 0;
 
     virtual bool isChecked(Option option) const = 0;
     virtual void setChecked(Option option, bool checked) = 0;

@@ -12,6 +12,7 @@
 #include "runtime/checked_math.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 namespace earth {
 
@@ -41,12 +42,12 @@ int writeRequestedChart(const ChartRequest& request) {
         // The latitude as the calculator reads its field: the same parse, the
         // same errors; the constants as start-up sets them.
         const SweepInputs inputs{store(kStartPi), store(kStartGravity),
-                                 store(StrToFloat(request.latitude))};
+                                 store(StrToFloat(toU16String(request.latitude)))};
         SweepChart chart(companionTexts());
         chart.setData(chartData(inputs));
         writeChart(chart, request.output, QSizeF(960, 600), 2);
     } catch (const Exception& failure) {
-        printError(errorBoxText(failure.message()));
+        printError(toQString(errorBoxText(failure.message())));
         return 1;
     }
     return 0;

@@ -15,6 +15,7 @@
 
 #include "guide/texts.h"
 #include "runtime/errors.h"
+#include "runtime/qt_text.h"
 
 namespace earth {
 
@@ -29,7 +30,7 @@ std::optional<ChartFormat> chartFormat(const QString& fileName) {
 namespace {
 
 [[noreturn]] void cannotWrite(const QString& fileName) {
-    throw Exception(companionTexts().saveFailed.arg(fileName));
+    throw Exception(toU16String(companionTexts().saveFailed.arg(fileName)));
 }
 
 // Draws the chart's whole rectangle onto the painter's device.

@@ -14,6 +14,7 @@
 #include "guide/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/errors.h"
+#include "runtime/qt_text.h"
 
 namespace earth {
 
@@ -72,7 +73,7 @@ void ChartWindow::saveAs() {
     try {
         save(fileName);
     } catch (const Exception& failure) {
-        QMessageBox::warning(this, m_texts.chartTitle, failure.message());
+        QMessageBox::warning(this, m_texts.chartTitle, messageOf(failure));
     }
 }
 

@@ -10,14 +10,15 @@
 #include <cmath>
 
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 namespace earth {
 
 namespace {
 
 // The log's pattern without the blanks that align its columns.
-QString number(QStringView pattern, double value) {
-    return Format(pattern, value).trimmed();
+QString number(std::u16string_view pattern, double value) {
+    return toQString(Format(pattern, value)).trimmed();
 }
 
 QScatterSeries* marker(const QString& name, qreal size) {

@@ -1,7 +1,6 @@
 #include "runtime/extended.h"
 
 #include <algorithm>
-#include <boost/math/constants/constants.hpp>
 #include <cassert>
 #include <cstring>
 #include <limits>
@@ -260,13 +259,23 @@ SoftExtended squareRoot(const SoftExtended& x) {
 
 namespace {
 
+// pi to the precision of F, computed when first asked for. (Boost.Math's
+// constants for these types are computed while the program loads, for each
+// type the program names: at 16,640 bits that was most of a second of every
+// start, whether the program ever took a cosine or not.)
+template <class F>
+const F& piTo() {
+    static const F pi(mp::default_ops::get_constant_pi<typename F::backend_type>());
+    return pi;
+}
+
 // The Taylor coefficients (-1)^k / (2k + first)! of the cosine (first = 0) or
 // of sin(r) / r (first = 1), as many as |r| <= pi/4 needs to reach 2^-(Bits + 4).
 template <unsigned Bits>
 std::vector<Wide<Bits>> seriesCoefficients(int first) {
     using F = Wide<Bits>;
     const F limit = ldexp(F(1), -int(Bits) - 4);
-    const F quarterPi = boost::math::constants::pi<F>() / 4;
+    const F quarterPi = piTo<F>() / 4;
     std::vector<F> coefficients;
     F coefficient = 1;  // 1 / (2k + first)!
     F power = 1;        // (pi/4)^2k
@@ -299,8 +308,8 @@ template <unsigned ReductionBits, unsigned SeriesBits>
 Rounded tryCosine(const Float& x) {
     using R = Wide<ReductionBits>;
     using F = Wide<SeriesBits>;
-    static const R twoOverPi = R(2) / boost::math::constants::pi<R>();
-    static const F halfPi = boost::math::constants::half_pi<F>();
+    static const R twoOverPi = R(2) / piTo<R>();
+    static const F halfPi = piTo<F>() / 2;
     static const std::vector<F> cosCoefficients = seriesCoefficients<SeriesBits>(0);
     static const std::vector<F> sinCoefficients = seriesCoefficients<SeriesBits>(1);
 

@@ -2,7 +2,6 @@
 
 #include <locale.h>
 
-#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -13,14 +12,14 @@
 #include <string>
 
 #include "runtime/soft_extended.h"
+#include "runtime/utf8.h"
 
 namespace earth {
 
 namespace {
 
-QChar systemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.front();
+bool isAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
 }
 
 // ---- output --------------------------------------------------------------
@@ -35,17 +34,16 @@ struct Pattern {
 };
 
 // Reads "%W.Pf".
-Pattern parsePattern(QStringView pattern) {
+Pattern parsePattern(std::u16string_view pattern) {
     const auto fail = [&] {
-        throw std::invalid_argument("number pattern must be %W.Pf, got " +
-                                    pattern.toString().toStdString());
+        throw std::invalid_argument("number pattern must be %W.Pf, got " + toUtf8(pattern));
     };
-    qsizetype pos = 0;
+    std::size_t pos = 0;
     const auto number = [&](int limit) {
-        const qsizetype start = pos;
+        const std::size_t start = pos;
         int value = 0;
-        while (pos < pattern.size() && pattern[pos].isDigit() && pattern[pos].unicode() < 0x80) {
-            value = value * 10 + (pattern[pos].unicode() - u'0');
+        while (pos < pattern.size() && isAsciiDigit(pattern[pos])) {
+            value = value * 10 + (pattern[pos] - u'0');
             if (value > limit) fail();
             ++pos;
         }
@@ -131,15 +129,13 @@ void roundToDecimals(Digits& digits, int precision) {
 class TextBuilder {
 public:
     void put(char16_t c) { m_text[m_length++] = c; }
-    void put(QChar c) { put(c.unicode()); }
     void put(const char* s) {
         while (*s) put(char16_t(*s++));
     }
-    QString padded(int width) const {
+    std::u16string padded(int width) const {
         const int pad = std::max(0, width - m_length);
-        QString out(pad + m_length, QChar(u' '));
-        std::copy(m_text.begin(), m_text.begin() + m_length,
-                  reinterpret_cast<char16_t*>(out.data()) + pad);
+        std::u16string out(std::size_t(pad), u' ');
+        out.append(m_text.data(), std::size_t(m_length));
         return out;
     }
 
@@ -184,10 +180,6 @@ void putScientific(TextBuilder& out, const Digits& digits, int precision) {
 
 constexpr int kExponentDigitLimit = 500;
 
-bool isAsciiDigit(QChar c) {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
 // The correctly rounded value of checked C number text; infinite beyond the range.
 template <class X>
 X readNumber(const std::string& text);
@@ -211,10 +203,10 @@ extended readNumber<extended>(const std::string& text) {
 
 }  // namespace
 
-TFormatSettings FormatSettings{systemDecimalSeparator()};
+TFormatSettings FormatSettings;
 
 template <class X>
-QString FormatAs(QStringView pattern, const X& value) {
+std::u16string FormatAs(std::u16string_view pattern, const X& value) {
     const Pattern p = parsePattern(pattern);
     TextBuilder out;
     if (isNan(value)) {
@@ -238,26 +230,25 @@ QString FormatAs(QStringView pattern, const X& value) {
 }
 
 template <class X>
-X StrToFloatAs(QStringView text) {
+X StrToFloatAs(std::u16string_view text) {
     const auto fail = [&]() -> X { throw EConvertError(text); };
-    const QChar separator = FormatSettings.DecimalSeparator;
+    const char16_t separator = FormatSettings.DecimalSeparator;
 
-    qsizetype pos = 0;
-    qsizetype end = text.size();
+    std::size_t pos = 0;
+    std::size_t end = text.size();
     while (pos < end && text[pos] == u' ') ++pos;
     while (end > pos && text[end - 1] == u' ') --end;
 
     // Checked and rewritten as plain C text.
     std::string number;
     number.reserve(std::size_t(end - pos) + 1);
-    if (pos < end && (text[pos] == u'+' || text[pos] == u'-'))
-        number += char(text[pos++].unicode());
+    if (pos < end && (text[pos] == u'+' || text[pos] == u'-')) number += char(text[pos++]);
     bool mantissaDigits = false;
     bool separatorSeen = false;
     for (; pos < end; ++pos) {
-        const QChar c = text[pos];
+        const char16_t c = text[pos];
         if (isAsciiDigit(c)) {
-            number += char(c.unicode());
+            number += char(c);
             mantissaDigits = true;
         } else if (c == separator && !separatorSeen) {
             number += '.';
@@ -270,13 +261,12 @@ X StrToFloatAs(QStringView text) {
     if (pos < end && (text[pos] == u'e' || text[pos] == u'E')) {
         ++pos;
         std::string exponent = "e";
-        if (pos < end && (text[pos] == u'+' || text[pos] == u'-'))
-            exponent += char(text[pos++].unicode());
+        if (pos < end && (text[pos] == u'+' || text[pos] == u'-')) exponent += char(text[pos++]);
         int value = 0;
         for (; pos < end && isAsciiDigit(text[pos]); ++pos) {
             if (value >= kExponentDigitLimit) return fail();
-            value = value * 10 + (text[pos].unicode() - u'0');
-            exponent += char(text[pos].unicode());
+            value = value * 10 + (text[pos] - u'0');
+            exponent += char(text[pos]);
         }
         number += exponent;  // both readers take "1e" and "1e+" as 1, as wanted
     }
@@ -288,19 +278,19 @@ X StrToFloatAs(QStringView text) {
     return value;
 }
 
-QString Format(QStringView pattern, extended value) {
+std::u16string Format(std::u16string_view pattern, extended value) {
     return FormatAs(pattern, value);
 }
 
-extended StrToFloat(QStringView text) {
+extended StrToFloat(std::u16string_view text) {
     return StrToFloatAs<extended>(text);
 }
 
-template QString FormatAs(QStringView, const SoftExtended&);
-template SoftExtended StrToFloatAs<SoftExtended>(QStringView);
+template std::u16string FormatAs(std::u16string_view, const SoftExtended&);
+template SoftExtended StrToFloatAs<SoftExtended>(std::u16string_view);
 #if defined(EARTH_X87_EXTENDED)
-template QString FormatAs(QStringView, const extended&);
-template extended StrToFloatAs<extended>(QStringView);
+template std::u16string FormatAs(std::u16string_view, const extended&);
+template extended StrToFloatAs<extended>(std::u16string_view);
 #endif
 
 }  // namespace earth

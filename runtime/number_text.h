@@ -3,9 +3,8 @@
 // Number text in and out: every number the calculator shows or reads passes
 // through these two functions.
 
-#include <QChar>
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 #include "runtime/errors.h"
 #include "runtime/extended.h"
@@ -13,9 +12,10 @@
 namespace earth {
 
 struct TFormatSettings {
-    // The decimal separator of number text, both ways. At start it is the one
-    // of the user's locale (QLocale::system()); tests may set it.
-    QChar DecimalSeparator;
+    // The decimal separator of number text, both ways: "." until the program
+    // sets the one of the user's locale (the desktop's Qt layer does so as it
+    // loads, runtime/qt_text.h; the web page from the browser's language).
+    char16_t DecimalSeparator = u'.';
 };
 
 extern TFormatSettings FormatSettings;
@@ -40,7 +40,7 @@ extern TFormatSettings FormatSettings;
 //   Format(u"%3.2f", -0.004_ext) -> "0.00"
 //   Format(u"%9.4f", 2.5e20_ext) -> " 2.5E0020"
 //   Format(u"%6.8f", 2.5e20_ext) -> "2.5E20"
-QString Format(QStringView pattern, extended value);
+std::u16string Format(std::u16string_view pattern, extended value);
 
 // Reads field text as an extended value.
 //
@@ -62,13 +62,13 @@ QString Format(QStringView pattern, extended value);
 //   StrToFloat(u"1E")       -> 1
 //   StrToFloat(u"1e400")    -> 1e400_ext
 //   StrToFloat(u"1,5")      -> throws EConvertError (with "." as separator)
-extended StrToFloat(QStringView text);
+extended StrToFloat(std::u16string_view text);
 
 // Format and StrToFloat on either extended type, to compare the two; the
 // calculator uses the two above.
 template <class X>
-QString FormatAs(QStringView pattern, const X& value);
+std::u16string FormatAs(std::u16string_view pattern, const X& value);
 template <class X>
-X StrToFloatAs(QStringView text);
+X StrToFloatAs(std::u16string_view text);
 
 }  // namespace earth

@@ -22,6 +22,7 @@
 #include "guide/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/earth_fixture.h"
 
 using namespace earth;
@@ -124,7 +125,7 @@ void ChartTest::points_data() {
 void ChartTest::points() {
     QFETCH(QString, latitude);
     const auto e = testing::HeadlessEarth::started();
-    e->earth.assign(Field::Lati, latitude);
+    e->earth.assign(Field::Lati, toU16String(latitude));
     const QStringList log = e->view.log.mid(e->view.log.size() - kSweepRows);
 
     SweepChart chart(companionTexts());
@@ -135,7 +136,7 @@ void ChartTest::points() {
         const SweepRow row = sweepRow(k + 1, e->earth.Pi, e->earth.Latitude, e->earth.g);
         QCOMPARE(chart.ratioSeries()->at(k), QPointF(row.T, row.Retio));
         QCOMPARE(chart.speedSeries()->at(k), QPointF(row.T, row.v));
-        QCOMPARE(sweepLine(chart.data().rows[k]), log.at(k));
+        QCOMPARE(toQString(sweepLine(chart.data().rows[k])), log.at(k));
     }
 }
 
@@ -166,7 +167,7 @@ void ChartTest::crossing() {
     chart.setData(data);
     QCOMPARE(chart.crossingSeries()->count(), 1);
     QCOMPARE(chart.crossingSeries()->at(0), QPointF(*T, 1));
-    const QString hours = Format(u"%1.4f", *T);
+    const QString hours = toQString(Format(u"%1.4f", *T));
     QVERIFY(chart.title().contains(companionTexts().crossingAt.arg(hours)));
     QVERIFY(chart.crossingSeries()->pointLabelsFormat().startsWith(hours));
 }
@@ -214,9 +215,9 @@ void ChartTest::hover() {
     const SweepRow& r = chart.data().rows[row];
     const CompanionTexts& t = companionTexts();
     QCOMPARE(lines[0], t.hoverPeriod.arg(firstLine));
-    QCOMPARE(lines[1], t.hoverSpeed.arg(Format(u"%10.2f", r.v).trimmed()));
-    QCOMPARE(lines[2], t.hoverForce.arg(Format(u"%6.4f", r.CF).trimmed()));
-    QCOMPARE(lines[3], t.hoverRatio.arg(Format(u"%6.4f", r.Retio).trimmed()));
+    QCOMPARE(lines[1], t.hoverSpeed.arg(toQString(Format(u"%10.2f", r.v)).trimmed()));
+    QCOMPARE(lines[2], t.hoverForce.arg(toQString(Format(u"%6.4f", r.CF)).trimmed()));
+    QCOMPARE(lines[3], t.hoverRatio.arg(toQString(Format(u"%6.4f", r.Retio)).trimmed()));
 }
 
 // The written SVG parses as XML and draws both curves through their points.

@@ -22,6 +22,7 @@
 #include "cli/routing.h"
 #include "cli/values.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/designer_form.h"
 #include "tests/support/exact_double.h"
 #include "tests/support/expect_throw.h"
@@ -165,22 +166,26 @@ void CliTest::impact() {
         // The calculator's locals, as the labels show them.
         const bool reversed = e->text(Field::AfterMD).endsWith(u" (逆回転）");
         QCOMPARE(v.after.reversed(), reversed);
-        QCOMPARE(Format(u"%3.4f", v.Ene) + QStringLiteral(" [J]"), e->text(Field::energy));
-        QCOMPARE(Format(u"%9.4f", v.Change), e->text(Field::AsteroidM));
-        QCOMPARE(Format(u"%6.8f", v.after.AftR) + QStringLiteral("（順行）"),
+        QCOMPARE(toQString(Format(u"%3.4f", v.Ene)) + QStringLiteral(" [J]"),
+                 e->text(Field::energy));
+        QCOMPARE(toQString(Format(u"%9.4f", v.Change)), e->text(Field::AsteroidM));
+        QCOMPARE(toQString(Format(u"%6.8f", v.after.AftR)) + QStringLiteral("（順行）"),
                  e->text(Field::AfterMR));
-        QVERIFY(e->text(Field::AfterMD).startsWith(Format(u"%6.8f", v.after.AftD)));
-        QCOMPARE(Format(u"%8.6f", forceFactor(v.after.RetioR)) + QStringLiteral("  倍（順行）"),
+        QVERIFY(e->text(Field::AfterMD).startsWith(toQString(Format(u"%6.8f", v.after.AftD))));
+        QCOMPARE(toQString(Format(u"%8.6f", forceFactor(v.after.RetioR))) +
+                     QStringLiteral("  倍（順行）"),
                  e->text(Field::AfterCFR));
-        QVERIFY(e->text(Field::afterCFD).startsWith(Format(u"%8.6f", forceFactor(v.after.RetioD))));
+        QVERIFY(e->text(Field::afterCFD)
+                    .startsWith(toQString(Format(u"%8.6f", forceFactor(v.after.RetioD)))));
         EARTH_COMPARE_EXACT(v.factorR, double(forceFactor(v.after.RetioR)));
         EARTH_COMPARE_EXACT(v.factorD, double(forceFactor(v.after.RetioD)));
-        QCOMPARE(Format(u"%3.6f", v.prograde.hours) + QStringLiteral(" 時間"),
+        QCOMPARE(toQString(Format(u"%3.6f", v.prograde.hours)) + QStringLiteral(" 時間"),
                  e->text(Field::LabelDayR));
-        QCOMPARE(Format(u"%3.6f", v.prograde.shorterBySeconds) + QStringLiteral(" 秒"),
+        QCOMPARE(toQString(Format(u"%3.6f", v.prograde.shorterBySeconds)) + QStringLiteral(" 秒"),
                  e->text(Field::LabelDifH));
-        QVERIFY(e->text(Field::LabelDayD).startsWith(Format(u"%3.6f", v.retrograde.hours)));
-        QCOMPARE(Format(u"%3.6f", v.retrograde.shorterBySeconds) + QStringLiteral(" 秒"),
+        QVERIFY(
+            e->text(Field::LabelDayD).startsWith(toQString(Format(u"%3.6f", v.retrograde.hours))));
+        QCOMPARE(toQString(Format(u"%3.6f", v.retrograde.shorterBySeconds)) + QStringLiteral(" 秒"),
                  e->text(Field::LabelDifS));
     }
 }
@@ -215,8 +220,8 @@ void CliTest::model() {
 
     const ModelValues v = modelValues(liquidCore);
     EARTH_COMPARE_EXACT(v.momentum, e->earth.Momento);
-    QCOMPARE(Format(u"%7.2f", v.mass), e->text(Field::Edit8));
-    QCOMPARE(QStringLiteral("平均質量") + Format(u"%3.2f", v.meanDensityMass),
+    QCOMPARE(toQString(Format(u"%7.2f", v.mass)), e->text(Field::Edit8));
+    QCOMPARE(QStringLiteral("平均質量") + toQString(Format(u"%3.2f", v.meanDensityMass)),
              e->text(Field::HEarth));
 }
 

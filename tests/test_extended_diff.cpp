@@ -20,6 +20,7 @@
 #include "runtime/checked_math.h"
 #include "runtime/extended.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "runtime/soft_extended.h"
 #include "tests/support/extended_compare.h"
 
@@ -309,8 +310,8 @@ void ExtendedDiffTest::format() {
         }
         const QString pattern =
             QString::asprintf("%%%d.%df", int(operands.raw() % 30), int(operands.raw() % 19));
-        const QString hard = FormatAs<Hard>(pattern, a);
-        const QString soft = FormatAs<Soft>(pattern, toSoft(a));
+        const QString hard = toQString(FormatAs<Hard>(toU16String(pattern), a));
+        const QString soft = toQString(FormatAs<Soft>(toU16String(pattern), toSoft(a)));
         if (hard != soft) QFAIL(qPrintable(hex(a) + ' ' + pattern + ": " + hard + " / " + soft));
     }
 }
@@ -440,8 +441,9 @@ void ExtendedDiffTest::examples() {
     if (!value) return;
     for (const char* pattern : {"%6.2f", "%10.2f", "%6.4f", "%2.4f", "%3.1f", "%3.4f", "%8.4f",
                                 "%9.4f", "%6.8f", "%8.6f", "%3.6f", "%7.2f", "%3.2f"}) {
-        QCOMPARE(FormatAs<Soft>(QString::fromLatin1(pattern), toSoft(*value)),
-                 FormatAs<Hard>(QString::fromLatin1(pattern), *value));
+        QCOMPARE(
+            toQString(FormatAs<Soft>(toU16String(QString::fromLatin1(pattern)), toSoft(*value))),
+            toQString(FormatAs<Hard>(toU16String(QString::fromLatin1(pattern)), *value)));
     }
     const std::optional<double> hard = testing::storedOrOverflow(*value);
     const std::optional<double> soft = testing::storedOrOverflow(toSoft(*value));

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "runtime/qt_text.h"
 #include "tests/support/designer_form.h"
 #include "tests/support/layout_texts.h"
 
@@ -17,9 +18,9 @@ private slots:
     void layoutTextsAreTheForms() {
         const QHash<QString, QString> form = formTexts(QStringLiteral(EARTH_FORM_FILE));
         for (int i = 0; i < kFieldCount; ++i) {
-            const QString name = fieldName(Field(i)).toString();
+            const QString name = toQString(fieldName(Field(i)));
             QVERIFY2(form.contains(name), qPrintable(name));
-            QCOMPARE(layoutText(Field(i)), form.value(name));
+            QCOMPARE(toQString(layoutText(Field(i))), form.value(name));
         }
     }
 };

@@ -30,6 +30,7 @@
 #include "guide/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/error_box_answerer.h"
 #include "tests/support/window_helpers.h"
 #include "window/earth_window.h"
@@ -225,7 +226,7 @@ void GuideTest::captionsExplained() {
     const QString text = document.toPlainText().simplified();
 
     QSet<QString> fields;
-    for (int i = 0; i < kFieldCount; ++i) fields.insert(fieldName(Field(i)).toString());
+    for (int i = 0; i < kFieldCount; ++i) fields.insert(toQString(fieldName(Field(i))));
     QStringList captions;
     for (QLabel* label : window->findChildren<QLabel*>())
         if (!fields.contains(label->objectName())) captions << label->text();
@@ -272,7 +273,7 @@ void GuideTest::f1TwiceGivesOneWindow() {
 GuideTest::Snapshot GuideTest::snapshot() const {
     Snapshot s;
     for (int i = 0; i < kFieldCount; ++i) {
-        const QString name = fieldName(Field(i)).toString();
+        const QString name = toQString(fieldName(Field(i)));
         if (auto* edit = window->findChild<QLineEdit*>(name))
             s.texts << edit->text();
         else

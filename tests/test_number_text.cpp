@@ -8,7 +8,9 @@
 
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/expect_throw.h"
+#include "tests/support/u16_text.h"
 
 using namespace earth;
 
@@ -87,7 +89,7 @@ void NumberTextTest::format() {
     QFETCH(QString, pattern);
     QFETCH(extended, value);
     QFETCH(QString, text);
-    QCOMPARE(Format(pattern, value), text);
+    QCOMPARE(toQString(Format(toU16String(pattern), value)), text);
 }
 
 void NumberTextTest::formatWithComma() {
@@ -112,7 +114,7 @@ void NumberTextTest::formatRejectsPatterns_data() {
 
 void NumberTextTest::formatRejectsPatterns() {
     QFETCH(QString, pattern);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Format(pattern, 1.0_ext));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Format(toU16String(pattern), 1.0_ext));
 }
 
 void NumberTextTest::parse_data() {
@@ -146,7 +148,7 @@ void NumberTextTest::parse_data() {
 void NumberTextTest::parse() {
     QFETCH(QString, text);
     QFETCH(extended, value);
-    QCOMPARE(StrToFloat(text), value);
+    QCOMPARE(StrToFloat(toU16String(text)), value);
 }
 
 void NumberTextTest::parseWithComma() {
@@ -189,7 +191,7 @@ void NumberTextTest::parseRejects_data() {
 void NumberTextTest::parseRejects() {
     QFETCH(QString, text);
     QString message;
-    EARTH_THROWN_MESSAGE(EConvertError, StrToFloat(text), message);
+    EARTH_THROWN_MESSAGE(EConvertError, StrToFloat(toU16String(text)), message);
     QCOMPARE(message, QStringLiteral("'%1' は浮動小数点数ではありません").arg(text));
 }
 
@@ -211,9 +213,9 @@ void NumberTextTest::parseHugeTexts() {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     if (accepted)
-        QVERIFY(std::isfinite(store(StrToFloat(text))));
+        QVERIFY(std::isfinite(store(StrToFloat(toU16String(text)))));
     else
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(text));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(toU16String(text)));
 }
 
 void NumberTextTest::storeAndDivide() {
@@ -236,12 +238,25 @@ void NumberTextTest::messages() {
     QCOMPARE(EInvalidOp().message(), u"不正な浮動小数点数演算命令");
     QCOMPARE(EConvertError(u" 1 ").message(), u"' 1 ' は浮動小数点数ではありません");
 
-    QCOMPARE(errorBoxText(EConvertError(u"").message()), u"'' は浮動小数点数ではありません.");
-    QCOMPARE(errorBoxText(u"done."_qs), u"done.");
-    QCOMPARE(errorBoxText(u"trailing blank "_qs), u"trailing blank ");
-    QCOMPARE(errorBoxText(u"a-"_qs), u"a-");
-    QCOMPARE(errorBoxText(u"a/"_qs), u"a/.");
-    QCOMPARE(errorBoxText(QString()), QString());
+    QCOMPARE(toQString(errorBoxText(EConvertError(u"").message())),
+             u"'' は浮動小数点数ではありません.");
+    QCOMPARE(toQString(errorBoxText(u"done.")), u"done.");
+    QCOMPARE(toQString(errorBoxText(u"trailing blank ")), u"trailing blank ");
+    QCOMPARE(toQString(errorBoxText(u"a-")), u"a-");
+    QCOMPARE(toQString(errorBoxText(u"a/")), u"a/.");
+    QCOMPARE(toQString(errorBoxText(u"")), QString());
+
+    // A box cuts a pasted page in the middle: 500 characters, "…", the last 500.
+    const std::u16string page = std::u16string(600, u'a') + std::u16string(600, u'b');
+    QCOMPARE(errorBoxMessage(page),
+             std::u16string(500, u'a') + u'…' + std::u16string(500, u'b') + u'.');
+    QCOMPARE(errorBoxMessage(std::u16string(1000, u'a')), std::u16string(1000, u'a') + u'.');
+
+    // what() is the message in UTF-8; a lone surrogate (typed text may hold
+    // one) becomes U+FFFD, a pair one character of four bytes.
+    QCOMPARE(QByteArray(EOverflow().what()), "浮動小数点数のオーバーフロー");
+    QCOMPARE(QByteArray(EConvertError(u"\xD83D|\xD83D\xDE00").what()),
+             "'\uFFFD|\U0001F600' は浮動小数点数ではありません");
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)

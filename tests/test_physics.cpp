@@ -6,6 +6,7 @@
 #include "physics/layered_model.h"
 #include "physics/layers.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/earth_fixture.h"
 #include "tests/support/expect_throw.h"
 #include "tests/support/impact_cases.h"
@@ -84,7 +85,7 @@ void PhysicsTest::ringHook() {
     double ascending = 0;
     for (int j = first; j < kRingCount; ++j) ascending = store(ascending + extended(rings[j]));
     QCOMPARE(sum, ascending);
-    QCOMPARE(Format(u"%7.2f", sum), total);
+    QCOMPARE(toQString(Format(u"%7.2f", sum)), total);
 }
 
 void PhysicsTest::retrogradeZeroIsNotReversed() {
@@ -118,7 +119,7 @@ void PhysicsTest::momentum() {
     e->earth.MomClick();
     QCOMPARE(e->text(Field::Edit7), sum);
     QCOMPARE(e->text(Field::NowM), sum);
-    QCOMPARE(Format(u"%7.2f", e->earth.Momento), sum);
+    QCOMPARE(toQString(Format(u"%7.2f", e->earth.Momento)), sum);
     QCOMPARE(e->text(Field::LabelP), percent);
     QCOMPARE(e->view.progress, withoutCore ? 291 : 640);
     QVERIFY(e->text(Field::NowM) != nowBefore);
@@ -187,7 +188,7 @@ void PhysicsTest::withoutCoreEveryRecomputation() {
     QCOMPARE(e->text(Field::LabelP), u"45.47");
 
     e->view.setText(Field::Edit7, QStringLiteral("cleared"));
-    e->earth.assign(Field::EditVelocity, QStringLiteral("212001"));  // a keystroke
+    e->earth.assign(Field::EditVelocity, u"212001");  // a keystroke
     QCOMPARE(e->text(Field::Edit7), kWithoutCore);
     QCOMPARE(e->earth.Vel, 212001.0);
 

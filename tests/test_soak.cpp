@@ -19,6 +19,7 @@
 
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/earth_fixture.h"
 #include "tests/support/error_box_answerer.h"
 #include "tests/support/number_checks.h"
@@ -169,12 +170,13 @@ void SoakTest::longLesson() {
 
     const auto fresh = HeadlessEarth::started();
     fresh->earth.select(options[1]->isChecked() ? Option::RadioNC : Option::RadioAll);
-    for (int i = 0; i < 4; ++i) fresh->earth.assign(Field(int(Field::Lati) + i), finals[i]);
+    for (int i = 0; i < 4; ++i)
+        fresh->earth.assign(Field(int(Field::Lati) + i), toU16String(finals[i]));
     for (int i = 0; i < kFieldCount; ++i) {
         const Field f = Field(i);
         if (f == Field::Edit7 || f == Field::Edit8 || f == Field::HEarth || f == Field::LabelP)
             continue;  // left by whichever model button ran last
-        QWidget* w = window.findChild<QWidget*>(fieldName(f).toString());
+        QWidget* w = window.findChild<QWidget*>(toQString(fieldName(f)));
         const QString shown = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
                                                        : qobject_cast<QLineEdit*>(w)->text();
         QCOMPARE(shown, fresh->text(f));

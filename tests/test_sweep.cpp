@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/earth_fixture.h"
 #include "tests/support/expect_throw.h"
 
@@ -47,7 +48,7 @@ void SweepTest::startUpState() {
     QCOMPARE(e->text(Field::EditSize), u" 50.0000");
     QCOMPARE(e->text(Field::EditVelocity), u"21200.0000");
     for (const Field untouched : {Field::Edit7, Field::Edit8, Field::HEarth, Field::LabelP})
-        QCOMPARE(e->text(untouched), layoutText(untouched));
+        QCOMPARE(e->text(untouched), toQString(layoutText(untouched)));
     QCOMPARE(e->view.progress, 0);
     QVERIFY(e->view.checked[int(Option::RadioAll)]);
     QVERIFY(!e->view.checked[int(Option::RadioNC)]);
@@ -86,7 +87,7 @@ void SweepTest::rows() {
     QFETCH(QString, line);
     const auto e = HeadlessEarth::started();
     const qsizetype before = e->view.log.size();
-    e->earth.assign(Field::Lati, latitude);
+    e->earth.assign(Field::Lati, toU16String(latitude));
     QCOMPARE(e->view.log.size(), before + kLinesPerSweep);
     QCOMPARE(e->view.log.at(before), kHeader);
     QCOMPARE(e->view.log.at(before + row), line);
@@ -118,12 +119,12 @@ void SweepTest::badLatitude() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     const auto e = HeadlessEarth::started();
-    e->earth.assign(Field::Lati, QStringLiteral("45"));
+    e->earth.assign(Field::Lati, u"45");
     const auto log = e->view.log;
     const auto fields = e->view.texts;
 
     QString thrown;
-    EARTH_THROWN_MESSAGE(Exception, e->earth.assign(Field::Lati, text), thrown);
+    EARTH_THROWN_MESSAGE(Exception, e->earth.assign(Field::Lati, toU16String(text)), thrown);
     QCOMPARE(thrown, message);
     QCOMPARE(e->text(Field::Lati), text);  // the field keeps what was typed
     QCOMPARE(e->earth.Latitude, 45.0);
@@ -134,8 +135,8 @@ void SweepTest::badLatitude() {
 
 void SweepTest::calcIgnoresUnparsableLati() {
     const auto e = HeadlessEarth::started();
-    e->earth.assign(Field::Lati, QStringLiteral("60"));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, e->earth.assign(Field::Lati, QStringLiteral("6x")));
+    e->earth.assign(Field::Lati, u"60");
+    QVERIFY_THROWS_EXCEPTION(EConvertError, e->earth.assign(Field::Lati, u"6x"));
     e->earth.CalcClick();
     QCOMPARE(e->view.log.last(), u"24.0 時間      231.48 [m/ss]    :     0.0021 [N]     0.0002");
 }
@@ -144,8 +145,8 @@ void SweepTest::sameTextRunsNothing() {
     const auto e = HeadlessEarth::started();
     const qsizetype lines = e->view.log.size();
     const int writes = e->view.writes;
-    e->earth.assign(Field::Lati, e->text(Field::Lati));
-    e->earth.assign(Field::EditSize, e->text(Field::EditSize));
+    e->earth.assign(Field::Lati, e->view.text(Field::Lati));
+    e->earth.assign(Field::EditSize, e->view.text(Field::EditSize));
     e->earth.select(Option::RadioAll);
     QCOMPARE(e->view.log.size(), lines);
     QCOMPARE(e->view.writes, writes);

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/error_box_answerer.h"
 #include "tests/support/impact_cases.h"
 #include "tests/support/window_helpers.h"
@@ -552,7 +553,7 @@ void WindowTest::impactCases() {
     control<QLineEdit>("EditVelocity")->setText(velocity);
     QTest::mouseClick(control<QPushButton>("AsteroidCalc"), Qt::LeftButton);
     for (int i = 0; i < labels.size(); ++i) {
-        const QString name = earth::fieldName(earth::testing::kImpactLabels[i]).toString();
+        const QString name = earth::toQString(earth::fieldName(earth::testing::kImpactLabels[i]));
         if (!labels[i].isEmpty()) QCOMPARE(control<QLabel>(qPrintable(name))->text(), labels[i]);
     }
 }

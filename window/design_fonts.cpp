@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "earth_form/controls.h"
+#include "runtime/qt_text.h"
 
 namespace earth {
 
@@ -52,7 +53,7 @@ void fitCaptionsToDesign(QWidget* window) {
     constexpr double kTolerance = 1.1;
     constexpr int kSlackPixels = 8;
     QSet<QString> results;
-    for (int i = 0; i < kFieldCount; ++i) results.insert(fieldName(Field(i)).toString());
+    for (int i = 0; i < kFieldCount; ++i) results.insert(toQString(fieldName(Field(i))));
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const int designed = label->width();
         label->adjustSize();

@@ -8,6 +8,7 @@
 
 #include "guide/companions.h"
 #include "runtime/errors.h"
+#include "runtime/qt_text.h"
 #include "ui_earth.h"
 #include "window/design_fonts.h"
 #include "window/return_key_clicks.h"
@@ -106,20 +107,14 @@ void EarthWindow::dispatch(Operation operation, QObject* sender) {
         m_view->flush();
     } catch (const Exception& failure) {
         m_view->flush();
-        showError(failure.message());
+        showError(failure);
     }
     emit eventHandled();
 }
 
-void EarthWindow::showError(const QString& message) {
-    // A message quoting a pasted page is cut in the middle: the box would take
-    // a long time to lay out and no screen could show it.
-    constexpr qsizetype kMaxShown = 1000;
-    QString shown = message;
-    if (shown.size() > kMaxShown)
-        shown = shown.left(kMaxShown / 2) + QStringLiteral("…") + shown.right(kMaxShown / 2);
+void EarthWindow::showError(const Exception& failure) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    errorBoxText(shown), QMessageBox::Ok, this);
+                    toQString(errorBoxMessage(failure.message())), QMessageBox::Ok, this);
     // The message quotes the field as typed: "<b>x</b>" is shown as such, and
     // no markup of the user's can make the box load anything.
     box.setTextFormat(Qt::PlainText);

@@ -12,6 +12,7 @@ class EarthWindow;
 }
 
 class Companions;
+class Exception;
 class WidgetView;
 
 // The calculator's window. Constructing it builds the controls of the Designer
@@ -44,7 +45,7 @@ protected:
 private:
     void connectEvents();
     void dispatch(Operation operation, QObject* sender);
-    void showError(const QString& message);
+    void showError(const Exception& failure);
     Companions& companions();
 
     std::unique_ptr<Ui::EarthWindow> m_ui;

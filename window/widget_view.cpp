@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "earth_form/earth_form.h"
+#include "runtime/qt_text.h"
 #include "ui_earth.h"
 #include "window/digits_only_typing.h"
 #include "window/frame_placement.h"
@@ -118,14 +119,15 @@ WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
         window);
 }
 
-QString WidgetView::text(Field field) const {
+std::u16string WidgetView::text(Field field) const {
     const FieldWidget& w = m_fields[std::size_t(field)];
-    if (w.pending) return w.shown;
-    return w.edit ? w.edit->text() : w.label->text();
+    if (w.pending) return toU16String(w.shown);
+    return toU16String(w.edit ? w.edit->text() : w.label->text());
 }
 
-void WidgetView::setText(Field field, const QString& text) {
+void WidgetView::setText(Field field, const std::u16string& value) {
     FieldWidget& w = m_fields[std::size_t(field)];
+    const QString text = toQString(value);
     if (changeOperation(field)) {
         // An input field: the user may go on editing it at once.
         w.known = text;  // first: the textChanged that follows is then no change
@@ -161,11 +163,11 @@ void WidgetView::scheduleFlush() {
         m_log, [this] { flush(); }, Qt::QueuedConnection);
 }
 
-void WidgetView::appendLog(const QString& line) {
+void WidgetView::appendLog(const std::u16string& line) {
     scheduleFlush();
     // Always a new block: the log starts with one empty line that stays first.
     m_pendingLog += u'\n';
-    m_pendingLog += line;
+    m_pendingLog += toQString(line);
 }
 
 void WidgetView::flush() {

@@ -38,9 +38,9 @@ class WidgetView : public View {
 public:
     WidgetView(QMainWindow* window, const Ui::EarthWindow& ui);
 
-    QString text(Field field) const override;
-    void setText(Field field, const QString& text) override;
-    void appendLog(const QString& line) override;
+    std::u16string text(Field field) const override;
+    void setText(Field field, const std::u16string& text) override;
+    void appendLog(const std::u16string& line) override;
     bool isChecked(Option option) const override;
     void setChecked(Option option, bool checked) override;
     void setProgress(int position) override;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "window/earth_window.h"
 
 namespace {
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     earth::EarthWindow window;
     const QString lati = window.findChild<QLineEdit*>(QStringLiteral("Lati"))->text();
-    const QString formatted = earth::Format(u"%3.2f", 0.125L);
+    const QString formatted = earth::toQString(earth::Format(u"%3.2f", 0.125L));
     std::puts(qPrintable(label(lati, 0) + u' ' + formatted));
     return lati == u"0.00" && formatted == u"0.13" ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "earth_form/earth_form.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "tests/support/headless_view.h"
 #include "tests/support/number_checks.h"
 
@@ -79,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (op < 4) {
                 const Field field = kInputs[op];
                 const QString text = in.text();
-                const bool changes = view.text(field) != text;
+                const bool changes = view.text(field) != toU16String(text);
                 unparsableInput = changes && !testing::storesAsDouble(text);
                 sweeps = field == Field::Lati && changes && !unparsableInput;
-                earth.assign(field, text);
+                earth.assign(field, toU16String(text));
             } else if (op < 6) {
                 sweeps = 1;
                 earth.CalcClick();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "runtime/qt_text.h"
 #include "tests/support/extended_compare.h"
 
 namespace {
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 7: {
             const QString pattern = QString::asprintf("%%%d.%df", bytes[20] % 40, bytes[19] % 19);
-            check(earth::FormatAs(pattern, *a) == earth::FormatAs(pattern, toSoft(*a)));
+            check(earth::FormatAs(earth::toU16String(pattern), *a) ==
+                  earth::FormatAs(earth::toU16String(pattern), toSoft(*a)));
             break;
         }
         default: {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 using namespace earth;
 
@@ -40,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FormatSettings.DecimalSeparator = (data[12] & 1) ? u',' : u'.';
     const QString pattern = QString::asprintf("%%%d.%df", width, precision);
 
-    const QString text = Format(pattern, value);
+    const QString text = toQString(Format(toU16String(pattern), value));
     check(text.size() >= width);
     const QString body = text.trimmed();
     check(text.size() <= width || !text.startsWith(u' '));  // padded only up to the width
-    const QString sep = QRegularExpression::escape(QString(FormatSettings.DecimalSeparator));
+    const QString sep = QRegularExpression::escape(QString(QChar(FormatSettings.DecimalSeparator)));
 
     int exponent = 0;
     const std::string digits = digitsOf(std::fabs(value), exponent);
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QString expected = std::signbit(value) ? QStringLiteral("-") : QString();
         expected += QChar(mantissa[0]);
         if (mantissa.size() > 1)
-            expected += FormatSettings.DecimalSeparator + QString::fromLatin1(mantissa.substr(1));
+            expected +=
+                QChar(FormatSettings.DecimalSeparator) + QString::fromLatin1(mantissa.substr(1));
         expected +=
             QStringLiteral("E%1").arg(exponent, precision <= 4 ? precision : 0, 10, QChar(u'0'));
         check(body == expected);
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Read back, the text is the value within half a unit of the last decimal,
     // plus the rounding to 18 digits taken first.
     QString plain = body;
-    plain.replace(FormatSettings.DecimalSeparator, u'.');
+    plain.replace(QChar(FormatSettings.DecimalSeparator), u'.');
     const long double back = std::strtold(plain.toLatin1().constData(), nullptr);
     const long double unit = std::pow(10.0L, -precision);
     const long double slack = unit / 2 + std::fabs(value) * 1e-17L + unit * 1e-3L;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 using namespace earth;
 
@@ -78,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool inRange = expected && std::isfinite(reference);
 
     try {
-        const long double value = StrToFloat(text);
+        const long double value = StrToFloat(toU16String(text));
         if (!inRange) std::abort();  // accepted a text the grammar rejects
         if (!(value == reference) && !(value == 0 && reference == 0))
             std::abort();  // read another value
     } catch (const EConvertError& error) {
         if (inRange) std::abort();  // rejected a text the grammar accepts
-        if (error.message() != QStringLiteral("'%1' は浮動小数点数ではありません").arg(text))
+        if (messageOf(error) != QStringLiteral("'%1' は浮動小数点数ではありません").arg(text))
             std::abort();
     }
     return 0;

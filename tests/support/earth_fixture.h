@@ -17,7 +17,7 @@ struct HeadlessEarth {
         e->earth.FormCreate();
         return e;
     }
-    QString text(Field field) const { return view.text(field); }
+    QString text(Field field) const { return toQString(view.text(field)); }
     // Sets the three impact fields from code, bypassing the change rule.
     void setImpactInputs(const QString& density, const QString& size, const QString& velocity) {
         view.setText(Field::EditDencity, density);

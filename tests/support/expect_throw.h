@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTest>
 
+#include "runtime/qt_text.h"
+
 // Runs f and returns the message of the E it throws; fails the test when f
 // throws nothing or something else.
 #define EARTH_THROWN_MESSAGE(E, expr, out)                \
@@ -12,7 +14,7 @@
             (void)(expr);                                 \
         } catch (const E& e_) {                           \
             thrown_ = true;                               \
-            out = e_.message();                           \
+            out = earth::messageOf(e_);                   \
         }                                                 \
         QVERIFY2(thrown_, "expected " #E " from " #expr); \
     } while (false)

@@ -13,6 +13,7 @@
 #include "runtime/checked_math.h"
 #include "runtime/extended.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 #include "runtime/soft_extended.h"
 
 namespace earth::testing {
@@ -67,9 +68,9 @@ template <class X>
 std::optional<long double> parsedAs(const QString& text) {
     try {
         if constexpr (std::is_same_v<X, long double>)
-            return StrToFloatAs<long double>(text);
+            return StrToFloatAs<long double>(toU16String(text));
         else
-            return toHard(StrToFloatAs<SoftExtended>(text));
+            return toHard(StrToFloatAs<SoftExtended>(toU16String(text)));
     } catch (const EConvertError&) {
         return std::nullopt;
     }

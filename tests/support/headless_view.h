@@ -5,6 +5,7 @@
 #include <array>
 
 #include "earth_form/view.h"
+#include "runtime/qt_text.h"
 #include "tests/support/layout_texts.h"
 
 namespace earth::testing {
@@ -13,15 +14,17 @@ namespace earth::testing {
 class HeadlessView : public View {
 public:
     HeadlessView() {
-        for (int i = 0; i < kFieldCount; ++i) texts[i] = layoutText(Field(i)).toString();
+        for (int i = 0; i < kFieldCount; ++i) texts[i] = toQString(layoutText(Field(i)));
     }
 
-    QString text(Field field) const override { return texts[int(field)]; }
-    void setText(Field field, const QString& text) override {
-        texts[int(field)] = text;
+    std::u16string text(Field field) const override { return toU16String(texts[int(field)]); }
+    void setText(Field field, const std::u16string& text) override {
+        texts[int(field)] = toQString(text);
         ++writes;
     }
-    void appendLog(const QString& line) override { log.append(line); }
+    // Tests write their fields as Qt text.
+    void setText(Field field, const QString& text) { setText(field, toU16String(text)); }
+    void appendLog(const std::u16string& line) override { log.append(toQString(line)); }
     bool isChecked(Option option) const override { return checked[int(option)]; }
     void setChecked(Option option, bool on) override { checked[int(option)] = on; }
     void setProgress(int position) override {

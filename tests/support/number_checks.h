@@ -4,6 +4,7 @@
 
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
+#include "runtime/qt_text.h"
 
 namespace earth::testing {
 
@@ -11,7 +12,7 @@ namespace earth::testing {
 // operation needs to get past its parse.
 inline bool storesAsDouble(const QString& text) {
     try {
-        (void)store(StrToFloat(text));
+        (void)store(StrToFloat(toU16String(text)));
         return true;
     } catch (const Exception&) {
         return false;
