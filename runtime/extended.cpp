@@ -16,6 +16,13 @@ namespace {
 
 namespace mp = boost::multiprecision;
 
+// std::bit_cast, which Emscripten's C++ library does not have yet.
+template <class To, class From>
+To bitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, from);
+}
+
 using Float = SoftExtended::Float;
 
 // A wider binary float for exact or more precise intermediate results.
@@ -29,7 +36,7 @@ constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
 // ---- SoftExtended ---------------------------------------------------------
 
 SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     const bool negative = bits >> 63;
     const int field = int(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -70,11 +77,11 @@ double SoftExtended::toDouble() const {
     if (!isFiniteNonZero()) return m_value.convert_to<double>();  // zeros, infinities, NaN
     const std::uint64_t sign = std::uint64_t(negative()) << 63;
     const int e = exponent();
-    if (e > 1023) return std::bit_cast<double>(sign | std::uint64_t(0x7FF) << 52);
+    if (e > 1023) return bitCast<double>(sign | std::uint64_t(0x7FF) << 52);
     // Bits of the significand that do not fit: 11 for a normal double, more
     // for a subnormal one.
     const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
-    if (dropped > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+    if (dropped > 64) return bitCast<double>(sign);  // below half the smallest subnormal
     const std::uint64_t m = significand();
     std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
     const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
@@ -84,7 +91,7 @@ double SoftExtended::toDouble() const {
     // up to infinity.
     const std::uint64_t bits =
         e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
-    return std::bit_cast<double>(sign | bits);
+    return bitCast<double>(sign | bits);
 }
 
 SoftExtended SoftExtended::exactDifference(const SoftExtended& a, const SoftExtended& b) {

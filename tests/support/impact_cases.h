@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <QTest>
+#include <array>
+#include <iterator>
 
 #include "earth_form/controls.h"
 
@@ -14,83 +16,72 @@ inline constexpr Field kImpactLabels[] = {
     Field::LabelDayR, Field::LabelDifH, Field::LabelDayD, Field::LabelDifS,
 };
 
-// Impact cases: the three field texts and the twelve labels they give, in the
-// order of kImpactLabels ("" where a case does not check the label).
+// Impact cases: the three field texts and the twelve labels they give with
+// RadioAll selected, in the order of kImpactLabels (u"" where a case does not
+// check the label). The web page's tests read them too (tests/tools/case_tables).
+struct ImpactCase {
+    const char* name;
+    const char16_t* density;
+    const char16_t* size;
+    const char16_t* velocity;
+    std::array<const char16_t*, std::size(kImpactLabels)> labels;
+};
+
+inline constexpr ImpactCase kImpactCases[] = {
+    {"start-up",
+     u"3.6000",
+     u" 50.0000",
+     u"21200.0000",
+     {u"52948391568000.0078 [J]", u"  0.5883　倍（10kトン原爆との比)", u"2.55750721536000033E0020",
+      u"1.63456999999999993E27", u"1.63457025575072151E27（順行）",
+      u"1.63456974424927836E27（逆行）", u"1.000000  倍（順行）", u"1.000000  倍（逆行）",
+      u"23.848796 時間", u"0.013433 秒", u"23.848804 時間", u"-0.013433 秒"}},
+    {"unit asteroid",
+     u"1",
+     u"1",
+     u"1",
+     {u"0.2618 [J]", u"  0.0000　倍（10kトン原爆との比)", u"26808251733.3333", u"", u"", u"", u"",
+      u"", u"", u"", u"", u""}},
+    {"diameter 0",
+     u"1",
+     u"0",
+     u"1",
+     {u"0.0000 [J]", u"  0.0000　倍（10kトン原爆との比)", u"   0.0000", u"1.63456999999999993E27",
+      u"1.63456999999999993E27（順行）", u"1.63456999999999993E27（逆行）", u"1.000000  倍（順行）",
+      u"1.000000  倍（逆行）", u"23.848800 時間", u"0.000000 秒", u"23.848800 時間",
+      u"0.000000 秒"}},
+    {"reversed rotation",
+     u"1",
+     u"100000",
+     u"100000",
+     {u"2.61799333333333371E0024 [J]", u"29088814814.8148　倍（10kトン原爆との比)", u"", u"", u"",
+      u"-2.67919060333333381E30 (逆回転）", u"2693142.778742  倍（順行）",
+      u"2686582.459702 倍(逆回転）", u"0.014532 時間", u"85803.363420 秒", u"-0.014550 (逆回転）",
+      u"85908.060416 秒"}},
+    {"tiny retrograde change loses its sign",
+     u"1",
+     u"10",
+     u"1",
+     {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"0.000000 秒"}},
+    {"small retrograde change keeps its sign",
+     u"1",
+     u"100",
+     u"1",
+     {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"0.000001 秒", u"", u"-0.000001 秒"}},
+};
+
+// The cases as a Qt Test data table.
 inline void addImpactCases() {
     QTest::addColumn<QString>("density");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("velocity");
     QTest::addColumn<QStringList>("labels");  // in the order of kImpactLabels; "" not checked
-
-    QTest::newRow("start-up") << "3.6000"
-                              << " 50.0000"
-                              << "21200.0000"
-                              << QStringList{"52948391568000.0078 [J]",
-                                             "  0.5883　倍（10kトン原爆との比)",
-                                             "2.55750721536000033E0020",
-                                             "1.63456999999999993E27",
-                                             "1.63457025575072151E27（順行）",
-                                             "1.63456974424927836E27（逆行）",
-                                             "1.000000  倍（順行）",
-                                             "1.000000  倍（逆行）",
-                                             "23.848796 時間",
-                                             "0.013433 秒",
-                                             "23.848804 時間",
-                                             "-0.013433 秒"};
-    QTest::newRow("unit asteroid") << "1"
-                                   << "1"
-                                   << "1"
-                                   << QStringList{"0.2618 [J]",
-                                                  "  0.0000　倍（10kトン原爆との比)",
-                                                  "26808251733.3333",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  ""};
-    QTest::newRow("diameter 0") << "1"
-                                << "0"
-                                << "1"
-                                << QStringList{"0.0000 [J]",
-                                               "  0.0000　倍（10kトン原爆との比)",
-                                               "   0.0000",
-                                               "1.63456999999999993E27",
-                                               "1.63456999999999993E27（順行）",
-                                               "1.63456999999999993E27（逆行）",
-                                               "1.000000  倍（順行）",
-                                               "1.000000  倍（逆行）",
-                                               "23.848800 時間",
-                                               "0.000000 秒",
-                                               "23.848800 時間",
-                                               "0.000000 秒"};
-    QTest::newRow("reversed rotation") << "1"
-                                       << "100000"
-                                       << "100000"
-                                       << QStringList{"2.61799333333333371E0024 [J]",
-                                                      "29088814814.8148　倍（10kトン原爆との比)",
-                                                      "",
-                                                      "",
-                                                      "",
-                                                      "-2.67919060333333381E30 (逆回転）",
-                                                      "2693142.778742  倍（順行）",
-                                                      "2686582.459702 倍(逆回転）",
-                                                      "0.014532 時間",
-                                                      "85803.363420 秒",
-                                                      "-0.014550 (逆回転）",
-                                                      "85908.060416 秒"};
-    QTest::newRow("tiny retrograde change loses its sign")
-        << "1"
-        << "10"
-        << "1" << QStringList{"", "", "", "", "", "", "", "", "", "", "", "0.000000 秒"};
-    QTest::newRow("small retrograde change keeps its sign")
-        << "1"
-        << "100"
-        << "1"
-        << QStringList{"", "", "", "", "", "", "", "", "", "0.000001 秒", "", "-0.000001 秒"};
+    for (const ImpactCase& c : kImpactCases) {
+        QStringList labels;
+        for (const char16_t* label : c.labels) labels.append(QString::fromUtf16(label));
+        QTest::newRow(c.name) << QString::fromUtf16(c.density) << QString::fromUtf16(c.size)
+                              << QString::fromUtf16(c.velocity) << labels;
+    }
 }
 
 }  // namespace earth::testing

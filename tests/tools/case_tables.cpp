@@ -1,0 +1,41 @@
+// Prints the impact and latitude case tables of the tests as JSON, for the web
+// page's tests, which hold the page against the same cases:
+//   {"impact": [{"name", "density", "size", "velocity", "labels": {Field: text}}],
+//    "latitudes": [{"name", "latitude"}]}
+// A label a case does not check is left out.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+#include "runtime/qt_text.h"
+#include "tests/support/impact_cases.h"
+#include "tests/support/latitude_cases.h"
+
+int main() {
+    using namespace earth;
+    using namespace earth::testing;
+    QJsonArray impact;
+    for (const ImpactCase& c : kImpactCases) {
+        QJsonObject labels;
+        for (std::size_t i = 0; i < c.labels.size(); ++i)
+            if (*c.labels[i])
+                labels[toQString(fieldName(kImpactLabels[i]))] = QString::fromUtf16(c.labels[i]);
+        impact.append(QJsonObject{{"name", c.name},
+                                  {"density", QString::fromUtf16(c.density)},
+                                  {"size", QString::fromUtf16(c.size)},
+                                  {"velocity", QString::fromUtf16(c.velocity)},
+                                  {"labels", labels}});
+    }
+    QJsonArray latitudes;
+    for (const LatitudeCase& c : kLatitudeCases)
+        latitudes.append(
+            QJsonObject{{"name", c.name}, {"latitude", QString::fromUtf16(c.latitude)}});
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{"impact", impact}, {"latitudes", latitudes}}).toJson();
+    return std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) ==
+                   std::size_t(json.size())
+               ? 0
+               : 1;
+}
