@@ -1,7 +1,7 @@
 // Prints the impact and latitude case tables of the tests as JSON, for the web
 // page's tests, which hold the page against the same cases:
 //   {"impact": [{"name", "density", "size", "velocity", "labels": {Field: text}}],
-//    "latitudes": [{"name", "latitude"}]}
+//    "latitudes": [{"name", "latitude"}], "layout": {Field: text before start-up}}
 // A label a case does not check is left out.
 
 #include <QJsonArray>
@@ -12,6 +12,7 @@
 #include "runtime/qt_text.h"
 #include "tests/support/impact_cases.h"
 #include "tests/support/latitude_cases.h"
+#include "tests/support/layout_texts.h"
 
 int main() {
     using namespace earth;
@@ -32,8 +33,12 @@ int main() {
     for (const LatitudeCase& c : kLatitudeCases)
         latitudes.append(
             QJsonObject{{"name", c.name}, {"latitude", QString::fromUtf16(c.latitude)}});
+    QJsonObject layout;
+    for (int i = 0; i < kFieldCount; ++i)
+        layout[toQString(fieldName(Field(i)))] = toQString(layoutText(Field(i)));
     const QByteArray json =
-        QJsonDocument(QJsonObject{{"impact", impact}, {"latitudes", latitudes}}).toJson();
+        QJsonDocument(QJsonObject{{"impact", impact}, {"latitudes", latitudes}, {"layout", layout}})
+            .toJson();
     return std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) ==
                    std::size_t(json.size())
                ? 0
