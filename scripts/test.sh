@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test with CTest, twice:
-#  1. the normal build (g++), soak test included;
-#  2. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, whose
+# Sets up, builds and runs every test:
+#  1. the normal build (g++) with CTest, soak test included;
+#  2. the web page (scripts/test-web.sh): the WebAssembly module under node and
+#     the page in chromium, both held against the normal build's window;
+#  3. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, whose
 #     tests run again there, with each fuzz target for EARTH_FUZZ_SECONDS
 #     (60 under CI, 10 otherwise).
 # The window tests run on Qt's offscreen platform, so no display is needed;
@@ -18,6 +20,9 @@ export QT_QPA_PLATFORM=offscreen
 # manager's configure events arrive, and on a loaded machine it has missed its
 # time-out. A test failing twice still fails the run.
 (cd "$build_dir" && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2)
+
+echo "== the web page =="
+"$root/scripts/test-web.sh"
 
 echo "== sanitizers and fuzzing =="
 EARTH_BUILD_DIR="$asan_dir" "$root/scripts/setup.sh" \
