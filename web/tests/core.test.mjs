@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    caseTables, desktop, HeadlessPage, impactLabels, impactSteps, keystrokes, loadCore,
+    assertSameShown, caseTables, desktop, HeadlessPage, impactLabels, impactSteps, keystrokes, loadCore,
 } from './support.mjs';
 
 const core = await loadCore();
@@ -20,7 +20,7 @@ function startedPage(separator = '.') {
 
 test('start-up shows what the desktop window shows', () => {
     const { page } = startedPage();
-    assert.deepEqual(page.shown(), desktop());
+    assertSameShown(page.shown(), desktop(), 'start-up');
     assert.equal(page.log.length, 483);
     assert.deepEqual(page.placement, { top: 150, left: 300, width: 1000, height: 840 });
     assert.equal(page.panelWidth, 360);
@@ -30,7 +30,7 @@ test('a latitude typed key by key gives the desktop window\'s rows and fields', 
     for (const { latitude } of tables.latitudes) {
         const { page, earth } = startedPage();
         for (const text of keystrokes(latitude)) page.edit(earth, 'Lati', text);
-        assert.deepEqual(page.shown(), desktop(`type:Lati:${latitude}`), `latitude "${latitude}"`);
+        assertSameShown(page.shown(), desktop(`type:Lati:${latitude}`), `latitude "${latitude}"`);
     }
 });
 
@@ -45,7 +45,7 @@ test('the impact cases give the table\'s labels and the desktop\'s in both optio
             else earth.AsteroidCalcClick();
             const reference = desktop(...impactSteps(c, option),
                 ...(option === 'RadioAll' ? ['click:AsteroidCalc'] : []));
-            assert.deepEqual(page.shown(), reference, `${c.name}, ${option}`);
+            assertSameShown(page.shown(), reference, `${c.name}, ${option}`);
             if (option === 'RadioAll') {
                 for (const [name, label] of Object.entries(c.labels))
                     assert.equal(page.texts[name], label, `${c.name}: ${name}`);
@@ -70,7 +70,7 @@ test('every error path shows the desktop\'s message and leaves its texts', () =>
         const steps = [...before.map(([f, t]) => `paste:${f}:${t}`), `paste:${field}:${text}`];
         const reference = desktop(...steps);
         assert.ok(reference.errors.length > 0, steps.join(' '));
-        assert.deepEqual(page.shown(), reference, steps.join(' '));
+        assertSameShown(page.shown(), reference, steps.join(' '));
     }
 });
 
@@ -78,7 +78,7 @@ test('the model buttons and the exit button', () => {
     const { page, earth } = startedPage();
     earth.MasClick();
     earth.MomClick();
-    assert.deepEqual(page.shown(), desktop('click:Mas', 'click:Mom'));
+    assertSameShown(page.shown(), desktop('click:Mas', 'click:Mom'), 'model buttons');
     earth.InpactClick();
     assert.equal(page.closed, false);
     earth.Button1Click();

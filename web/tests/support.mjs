@@ -1,5 +1,6 @@
 // What the web page's tests share: the built site, the desktop window's texts
 // (tests/tools/window_texts on Qt's offscreen platform) and the case tables.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -100,4 +101,17 @@ export class HeadlessPage {
             progress: this.progressValue, errors: this.errors,
         };
     }
+}
+
+// Holds what a page shows against the desktop's; a difference in the log is
+// reported by its first line that differs, not as two thousand lines.
+export function assertSameShown(actual, expected, label) {
+    const { log: actualLog, ...actualRest } = actual;
+    const { log: expectedLog, ...expectedRest } = expected;
+    assert.deepEqual(actualRest, expectedRest, label);
+    const first = actualLog.findIndex((line, i) => line !== expectedLog[i]);
+    assert.ok(first < 0 && actualLog.length === expectedLog.length,
+        `${label}: log line ${first < 0 ? actualLog.length : first} of ${actualLog.length} ` +
+        `("${actualLog[first]}") differs from the desktop's of ${expectedLog.length} ` +
+        `("${expectedLog[first < 0 ? actualLog.length : first]}")`);
 }

@@ -1,0 +1,115 @@
+// The web page against the desktop program, alternated in one run (bench/web.sh):
+//  - start-up: the desktop program to its first paint (bench/startup_front)
+//    against the page from navigation to interactive (start-up done and the
+//    next frame drawn), served from loopback;
+//  - a latitude keystroke: the desktop window's (bench_window, BM_LatiChange,
+//    short log) against the page's input event handled, and handled and drawn;
+//  - the core-less integration: WebAssembly against the native build, both in
+//    the software extended type (web_integration).
+// Prints medians and their ratios.
+//   node bench/web_bench.mjs BUILD_DIR WEB_DIR [runs]
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(path.join(root, 'web/tests/package.json'));
+const { chromium } = require('playwright-core');
+
+const [build = 'build', webDir = 'build-web', runsText = '15'] = process.argv.slice(2);
+const runs = Number(runsText);
+const site = path.resolve(webDir, 'site');
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+    '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+    '.svg': 'image/svg+xml' };
+const server = createServer((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname;
+    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) return response.writeHead(404).end();
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+const env = { ...process.env, QT_QPA_PLATFORM: process.env.QT_QPA_PLATFORM ?? 'offscreen' };
+
+async function pageLoad() {
+    // A fresh context each time: no cache, no service worker, as a first visit.
+    const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+    const ms = await page.evaluate(() => new Promise((resolve) => {
+        const ready = performance.getEntriesByName('earth-ready')[0].startTime;
+        requestAnimationFrame(() => setTimeout(() => resolve([ready, performance.now()])));
+    }));
+    await context.close();
+    return ms;
+}
+
+function desktopStartup() {
+    const out = execFileSync(path.join(build, 'bench/startup_front'), { env, stdio: ['ignore', 'pipe', 'ignore'] });
+    return Number(out.toString().trim().split(/\s+/)[0]);
+}
+
+const desktop = [], ready = [], interactive = [];
+await pageLoad();  // the browser's own first start is not the page's
+for (let i = 0; i < runs; ++i) {
+    desktop.push(desktopStartup());
+    const [r, shown] = await pageLoad();
+    ready.push(r);
+    interactive.push(shown);
+}
+
+// Keystrokes on the page: the input event as typing fires it, alternating
+// "10" and "11" as the desktop benchmark does.
+const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
+const page = await context.newPage();
+await page.goto(url);
+await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+const [handled, drawn] = await page.evaluate(async (count) => {
+    const lati = document.getElementById('Lati');
+    const memo = document.getElementById('Memo1');
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    const handled = [], drawn = [];
+    for (let i = 0; i < count; ++i) {
+        memo.value = '';  // the short log of the desktop benchmark
+        await frame();
+        const start = performance.now();
+        lati.value = i % 2 ? '11' : '10';
+        lati.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '1', bubbles: true }));
+        handled.push(performance.now() - start);
+        await frame();
+        drawn.push(performance.now() - start);
+    }
+    return [handled, drawn];
+}, 40);
+await context.close();
+await browser.close();
+server.close();
+
+const bench = execFileSync(path.join(build, 'bench/bench_window'),
+    ['--benchmark_filter=BM_LatiChange/lines:0', '--benchmark_format=json'], { env, stdio: ['ignore', 'pipe', 'ignore'] });
+const desktopKey = JSON.parse(bench).benchmarks.find((b) => b.aggregate_name === 'median').real_time;
+
+const nativeIntegration = Number(execFileSync(path.join(build, 'bench/web_integration'), ['21']).toString());
+const webIntegration = Number(execFileSync('node', [path.join(webDir, 'wasm/web/web_integration.js'), '21'],
+    { stdio: ['ignore', 'pipe', 'ignore'] }).toString());
+
+const show = (name, a, b) => console.log(`${name.padEnd(44)} ${a.toFixed(2).padStart(9)} ms  ${b.toFixed(2).padStart(9)} ms  ratio ${(a / b).toFixed(2)}`);
+console.log(`${''.padEnd(44)} ${'web'.padStart(12)}  ${'desktop'.padStart(12)}   (medians, ${runs} runs)`);
+show('start-up: page interactive / desktop painted', median(interactive), median(desktop));
+show('start-up: page start-up done / desktop', median(ready), median(desktop));
+show('latitude keystroke: handled / desktop', median(handled), desktopKey);
+show('latitude keystroke: handled and drawn', median(drawn), desktopKey);
+show('core-less integration: wasm / native soft', webIntegration, nativeIntegration);
