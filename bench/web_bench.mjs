@@ -1,9 +1,11 @@
 // The web page against the desktop program, alternated in one run (bench/web.sh):
 //  - start-up: the desktop program to its first paint (bench/startup_front)
 //    against the page from navigation to interactive (start-up done and the
-//    next frame drawn), served from loopback;
+//    next frame drawn), served from loopback, and against the same page
+//    without the calculator (the floor of this window in this browser);
 //  - a latitude keystroke: the desktop window's (bench_window, BM_LatiChange,
-//    short log) against the page's input event handled, and handled and drawn;
+//    short log, painting included) against the page's input event handled,
+//    and handled and laid out;
 //  - the core-less integration: WebAssembly against the native build, both in
 //    the software extended type (web_integration).
 // Prints medians and their ratios.
@@ -27,8 +29,15 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
     '.svg': 'image/svg+xml' };
+// /floor/ is the same page without the calculator: the window's markup and
+// style, marked ready at once; what any page with this window costs here.
+const floorScript = "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready');";
 const server = createServer((request, response) => {
-    const name = new URL(request.url, 'http://x').pathname;
+    let name = new URL(request.url, 'http://x').pathname;
+    if (name.startsWith('/floor/')) {
+        name = name.slice('/floor'.length);
+        if (name === '/app.js') return response.writeHead(200, { 'Content-Type': 'text/javascript' }).end(floorScript);
+    }
     const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) return response.writeHead(404).end();
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
@@ -43,11 +52,11 @@ const browser = await chromium.launch({
 });
 const env = { ...process.env, QT_QPA_PLATFORM: process.env.QT_QPA_PLATFORM ?? 'offscreen' };
 
-async function pageLoad() {
+async function pageLoad(where = '') {
     // A fresh context each time: no cache, no service worker, as a first visit.
     const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
     const page = await context.newPage();
-    await page.goto(url);
+    await page.goto(url + where);
     await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
     const ms = await page.evaluate(() => new Promise((resolve) => {
         const ready = performance.getEntriesByName('earth-ready')[0].startTime;
@@ -62,13 +71,14 @@ function desktopStartup() {
     return Number(out.toString().trim().split(/\s+/)[0]);
 }
 
-const desktop = [], ready = [], interactive = [];
+const desktop = [], ready = [], interactive = [], floor = [];
 await pageLoad();  // the browser's own first start is not the page's
 for (let i = 0; i < runs; ++i) {
     desktop.push(desktopStartup());
     const [r, shown] = await pageLoad();
     ready.push(r);
     interactive.push(shown);
+    floor.push((await pageLoad('floor/'))[1]);
 }
 
 // Keystrokes on the page: the input event as typing fires it, alternating
@@ -89,8 +99,12 @@ const [handled, drawn] = await page.evaluate(async (count) => {
         lati.value = i % 2 ? '11' : '10';
         lati.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '1', bubbles: true }));
         handled.push(performance.now() - start);
-        await frame();
+        // Style and layout of what changed, forced now (a frame would wait
+        // for the display's next refresh).
+        void memo.scrollHeight;
+        void document.getElementById('Edit5').getBoundingClientRect();
         drawn.push(performance.now() - start);
+        await frame();
     }
     return [handled, drawn];
 }, 40);
@@ -100,7 +114,8 @@ server.close();
 
 const bench = execFileSync(path.join(build, 'bench/bench_window'),
     ['--benchmark_filter=BM_LatiChange/lines:0', '--benchmark_format=json'], { env, stdio: ['ignore', 'pipe', 'ignore'] });
-const desktopKey = JSON.parse(bench).benchmarks.find((b) => b.aggregate_name === 'median').real_time;
+// Aggregates of a constant counter come out as NaN, which JSON does not have.
+const desktopKey = JSON.parse(bench.toString().replace(/\bNaN\b/g, "null")).benchmarks.find((b) => b.aggregate_name === 'median').real_time;
 
 const nativeIntegration = Number(execFileSync(path.join(build, 'bench/web_integration'), ['21']).toString());
 const webIntegration = Number(execFileSync('node', [path.join(webDir, 'wasm/web/web_integration.js'), '21'],
@@ -110,6 +125,8 @@ const show = (name, a, b) => console.log(`${name.padEnd(44)} ${a.toFixed(2).padS
 console.log(`${''.padEnd(44)} ${'web'.padStart(12)}  ${'desktop'.padStart(12)}   (medians, ${runs} runs)`);
 show('start-up: page interactive / desktop painted', median(interactive), median(desktop));
 show('start-up: page start-up done / desktop', median(ready), median(desktop));
+show('start-up: the page without calculator / desktop', median(floor), median(desktop));
+show('start-up: page interactive / without calculator', median(interactive), median(floor));
 show('latitude keystroke: handled / desktop', median(handled), desktopKey);
-show('latitude keystroke: handled and drawn', median(drawn), desktopKey);
+show('latitude keystroke: handled and laid out', median(drawn), desktopKey);
 show('core-less integration: wasm / native soft', webIntegration, nativeIntegration);

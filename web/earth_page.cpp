@@ -57,8 +57,7 @@ public:
     // calculator last saw.
     void edit(const std::u16string& name, const std::u16string& text) {
         const std::optional<Field> field = fieldNamed(name);
-        if (!field || !changeOperation(*field))
-            throw std::invalid_argument("not an input field");
+        if (!field || !changeOperation(*field)) throw std::invalid_argument("not an input field");
         if (m_view.text(*field) == text) return;
         m_view.userText(*field, text);
         dispatch(changeOperation(*field));

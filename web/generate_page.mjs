@@ -626,9 +626,12 @@ class PageWriter {
             '<link rel="manifest" href="manifest.webmanifest">',
             '<link rel="icon" href="earthspin-192.png" sizes="192x192" type="image/png">',
             '<link rel="stylesheet" href="style.css">',
-            // The program's glue and module load beside app.js, not after it.
+            // The calculator's module compiles while the page is parsed and
+            // styled (app.js takes it from here); a server that does not send
+            // it as application/wasm costs the streaming only.
+            '<script>self.earthWasm = fetch("earth_web.wasm").then((r) => { if (!r.ok) throw new Error(r.statusText); return WebAssembly.compileStreaming(r.clone()).catch(() => r.arrayBuffer().then((b) => WebAssembly.compile(b))); });</script>',
+            // The program's glue loads beside app.js, not after it.
             '<link rel="modulepreload" href="earth_web.js">',
-            '<link rel="preload" href="earth_web.wasm" as="fetch" type="application/wasm" crossorigin>',
             '<script type="module" src="app.js"></script>',
             '</head>',
             '<body>',

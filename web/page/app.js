@@ -3,8 +3,19 @@
 // call per event, as the desktop window's widgets do.
 import createEarthCore from './earth_web.js';
 
-// First of all: the module downloads and compiles while the page is set up.
-const loading = (async () => createEarthCore())();
+// First of all: the module, which index.html began to compile, is
+// instantiated while the page is set up.
+const loading = new Promise((resolve, reject) => {
+    const compiled = self.earthWasm ?? WebAssembly.compileStreaming(fetch('earth_web.wasm'));
+    createEarthCore({
+        instantiateWasm(imports, receive) {
+            compiled
+                .then((module) => WebAssembly.instantiate(module, imports))
+                .then((instance) => receive(instance), reject);
+            return {};
+        },
+    }).then(resolve, reject);
+});
 
 // The fields whose changes run an operation, and those of them that take
 // typed digits only.
@@ -362,6 +373,7 @@ async function start() {
     wire();
     fitCaptions();
     const core = await loading;
+    performance.mark('earth-core');  // the module compiled and instantiated (bench/web.sh)
     earth = new core.EarthPage(view);
     earth.setDecimalSeparator(separator);
     dispatch((e) => e.FormCreate());
