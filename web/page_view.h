@@ -14,8 +14,9 @@ namespace earth::web {
 // and hands what an operation changed to the page in one go at its end
 // (flush()): the page cannot paint before the operation returns anyway.
 //
-// The page object (JavaScript) has: text(name) and progressMax(), read once
-// here; setText(name, text), appendLog(lines), setChecked(name, on),
+// The page object (JavaScript) has: text(name), isChecked(name), progress()
+// and progressMax(), read once here, so the page's markup is where the texts
+// start; setText(name, text), appendLog(lines), setChecked(name, on),
 // setProgress(position), close(), placeWindow(top, left, width, height),
 // setPanelWidth(width) and showError(message).
 class PageView final : public View {
