@@ -11,53 +11,29 @@
 // Prints medians and their ratios.
 //   node bench/web_bench.mjs BUILD_DIR WEB_DIR [runs]
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const require = createRequire(path.join(root, 'web/tests/package.json'));
-const { chromium } = require('playwright-core');
+const { launchChromium, open, serve } = await import(path.join(root, 'web/tests/browser.mjs'));
 
 const [build = 'build', webDir = 'build-web', runsText = '15'] = process.argv.slice(2);
 const runs = Number(runsText);
-const site = path.resolve(webDir, 'site');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-    '.svg': 'image/svg+xml' };
 // /floor/ is the same page without the calculator: the window's markup and
 // style, marked ready at once; what any page with this window costs here.
-const floorScript = "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready');";
-const server = createServer((request, response) => {
-    let name = new URL(request.url, 'http://x').pathname;
-    if (name.startsWith('/floor/')) {
-        name = name.slice('/floor'.length);
-        if (name === '/app.js') return response.writeHead(200, { 'Content-Type': 'text/javascript' }).end(floorScript);
-    }
-    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) return response.writeHead(404).end();
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
+const { server, url } = await serve(path.resolve(webDir, 'site'), {
+    '/floor/app.js': "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready');",
 });
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 const env = { ...process.env, QT_QPA_PLATFORM: process.env.QT_QPA_PLATFORM ?? 'offscreen' };
 
 async function pageLoad(where = '') {
     // A fresh context each time: no cache, no service worker, as a first visit.
     const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
     const page = await context.newPage();
-    await page.goto(url + where);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+    await open(page, url + where);
     const ms = await page.evaluate(() => new Promise((resolve) => {
         const ready = performance.getEntriesByName('earth-ready')[0].startTime;
         requestAnimationFrame(() => setTimeout(() => resolve([ready, performance.now()])));
@@ -85,8 +61,7 @@ for (let i = 0; i < runs; ++i) {
 // "10" and "11" as the desktop benchmark does.
 const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
 const page = await context.newPage();
-await page.goto(url);
-await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+await open(page, url);
 const [handled, drawn] = await page.evaluate(async (count) => {
     const lati = document.getElementById('Lati');
     const memo = document.getElementById('Memo1');

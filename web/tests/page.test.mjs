@@ -2,49 +2,19 @@
 // start-up, after keys typed, pastes and clicks, held against the desktop
 // window's texts for the same steps.
 import assert from 'node:assert/strict';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { chromium } from 'playwright-core';
-
+import { launchChromium, open, serve } from './browser.mjs';
 import {
     assertSameShown, caseTables, desktop, fieldNames, impactSteps, siteDir,
 } from './support.mjs';
-
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-    '.png': 'image/png', '.svg': 'image/svg+xml',
-};
-
-// The site as any static file server serves it, on a free port of loopback.
-function serve(dir) {
-    const server = createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
-        if (!file.startsWith(dir) || !existsSync(file) || !statSync(file).isFile()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-        createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 let server, browser, url;
 const tables = caseTables();
 
 before(async () => {
-    server = await serve(siteDir);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    browser = await chromium.launch({
-        executablePath: process.env.EARTH_CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
+    ({ server, url } = await serve(siteDir));
+    browser = await launchChromium();
 });
 
 after(async () => {
@@ -55,15 +25,13 @@ after(async () => {
 async function openPage({ locale = 'en-US', context } = {}) {
     const ctx = context ?? await browser.newContext({ locale, viewport: { width: 1400, height: 1000 } });
     const page = await ctx.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+    await open(page, url);
     return { ctx, page };
 }
 
 // A new start, as the desktop's texts are each from one.
 async function restart(page) {
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+    await open(page, url);
 }
 
 // What the page shows, in the shape of the desktop's texts. Error boxes still
