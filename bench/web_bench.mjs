@@ -23,8 +23,11 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // /floor/ is the same page without the calculator: the window's markup and
 // style, marked ready at once; what any page with this window costs here.
+// /empty.html is a page of one line: what any page costs here at all.
+const ready = "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready');";
 const { server, url } = await serve(path.resolve(webDir, 'site'), {
-    '/floor/app.js': "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready');",
+    '/floor/app.js': ready,
+    '/empty.html': `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><p>遠心力と重力の比</p><script>${ready}</script>`,
 });
 const browser = await launchChromium();
 const env = { ...process.env, QT_QPA_PLATFORM: process.env.QT_QPA_PLATFORM ?? 'offscreen' };
@@ -47,14 +50,15 @@ function desktopStartup() {
     return Number(out.toString().trim().split(/\s+/)[0]);
 }
 
-const desktop = [], ready = [], interactive = [], floor = [];
+const desktop = [], done = [], interactive = [], floor = [], empty = [];
 await pageLoad();  // the browser's own first start is not the page's
 for (let i = 0; i < runs; ++i) {
     desktop.push(desktopStartup());
     const [r, shown] = await pageLoad();
-    ready.push(r);
+    done.push(r);
     interactive.push(shown);
     floor.push((await pageLoad('floor/'))[1]);
+    empty.push((await pageLoad('empty.html'))[1]);
 }
 
 // Keystrokes on the page: the input event as typing fires it, alternating
@@ -99,7 +103,8 @@ const webIntegration = Number(execFileSync('node', [path.join(webDir, 'wasm/web/
 const show = (name, a, b) => console.log(`${name.padEnd(44)} ${a.toFixed(2).padStart(9)} ms  ${b.toFixed(2).padStart(9)} ms  ratio ${(a / b).toFixed(2)}`);
 console.log(`${''.padEnd(44)} ${'web'.padStart(12)}  ${'desktop'.padStart(12)}   (medians, ${runs} runs)`);
 show('start-up: page interactive / desktop painted', median(interactive), median(desktop));
-show('start-up: page start-up done / desktop', median(ready), median(desktop));
+show('start-up: page start-up done / desktop', median(done), median(desktop));
+show('start-up: an empty page / desktop', median(empty), median(desktop));
 show('start-up: the page without calculator / desktop', median(floor), median(desktop));
 show('start-up: page interactive / without calculator', median(interactive), median(floor));
 show('latitude keystroke: handled / desktop', median(handled), desktopKey);

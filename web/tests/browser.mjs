@@ -13,18 +13,18 @@ const types = {
     '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
-// Serves dir; `scripts` answers some paths with a script of its own instead
-// ({'/floor/app.js': '...'}), and /PREFIX/x serves x when only /PREFIX/ is such.
+// Serves dir; `files` answers some paths with a text of its own instead
+// ({'/floor/app.js': '...'}), and /PREFIX/x serves x for any PREFIX named so.
 // Resolves to the server and its URL.
-export async function serve(dir, scripts = {}) {
+export async function serve(dir, files = {}) {
     const root = path.resolve(dir);
     const server = createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        if (name in scripts) {
-            response.writeHead(200, { 'Content-Type': 'text/javascript' }).end(scripts[name]);
+        if (name in files) {
+            response.writeHead(200, { 'Content-Type': types[path.extname(name)] }).end(files[name]);
             return;
         }
-        const prefix = Object.keys(scripts).map((p) => p.slice(0, p.lastIndexOf('/')))
+        const prefix = Object.keys(files).map((p) => p.slice(0, p.lastIndexOf('/')))
             .find((p) => name.startsWith(p + '/'));
         const local = prefix ? name.slice(prefix.length) : name;
         const file = path.join(root, local.endsWith('/') ? local + 'index.html' : local);
