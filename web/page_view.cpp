@@ -1,7 +1,5 @@
 #include "web/page_view.h"
 
-#include <algorithm>
-
 namespace earth::web {
 
 namespace {
@@ -49,7 +47,8 @@ void PageView::userChecked(Option option) {
 }
 
 void PageView::setProgress(int position) {
-    m_progress = std::clamp(position, 0, m_progressMax);  // a bar stops at its ends
+    // As a progress bar does: a position beyond its ends leaves it where it is.
+    if (position >= 0 && position <= m_progressMax) m_progress = position;
 }
 
 void PageView::close() {
@@ -66,6 +65,12 @@ void PageView::setPanelWidth(int width) {
 }
 
 void PageView::flush() {
+    // The log first: the page measures where its log is scrolled to before
+    // anything else of the operation's is laid out.
+    if (!m_pendingLog.empty()) {
+        m_page.call<void>("appendLog", m_pendingLog);
+        m_pendingLog.clear();
+    }
     if (m_anyChanged) {
         for (int i = 0; i < kFieldCount; ++i) {
             if (!m_changed[std::size_t(i)]) continue;
@@ -82,10 +87,6 @@ void PageView::flush() {
     if (m_progress != m_progressShown) {
         m_progressShown = m_progress;
         m_page.call<void>("setProgress", m_progress);
-    }
-    if (!m_pendingLog.empty()) {
-        m_page.call<void>("appendLog", m_pendingLog);
-        m_pendingLog.clear();
     }
 }
 

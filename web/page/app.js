@@ -56,26 +56,18 @@ function control(name) {
     return node;
 }
 
-// The text of each input field as the calculator last saw it, so that only a
-// change of the user's runs the field's operation.
-const known = new Map(INPUT_FIELDS.map((name) => [name, control(name).value]));
-
-// What the calculator writes waits until its operation returns: a sweep
-// writes each result 240 times and the log 241 lines, and the page then takes
-// only the last texts and one append.
-const pendingText = new Map();
-let pendingLog = '';
-let pendingProgress = -1;
-
 let earth = null;
 let started = false;
 let closed = false;
 let returnFocus = null;
 let scrollQueued = false;
 
+// The calculator keeps what it shows itself and hands the page what an
+// operation changed once the operation is done (web/page_view.h): a sweep's
+// 240 writes of each result come here as its last text, its 241 log lines as
+// one append. It reads text(), isChecked() and progress() once, at start.
 const view = {
     text(name) {
-        if (pendingText.has(name)) return pendingText.get(name);
         const node = control(name);
         return node.localName === 'input' ? node.value : node.textContent;
     },
@@ -93,12 +85,24 @@ const view = {
     },
 
     setText(name, text) {
-        if (known.has(name)) known.set(name, text);
-        pendingText.set(name, text);
+        const node = control(name);
+        if (node.localName === 'input') {
+            node.value = text;
+        } else {
+            node.textContent = text;
+        }
     },
 
+    // `text` is one or more lines, each after a line break. The calculator
+    // appends before it writes anything else, so the measure of where the log
+    // is scrolled to finds the layout as the last frame left it.
     appendLog(text) {
-        pendingLog += text;
+        // At start-up the log is one empty line and so at its end.
+        const follow = !started || atLogEnd();
+        const end = memo.textLength;
+        // Appended where it ends, leaving the user's selection and scroll alone.
+        memo.setRangeText(text, end, end, 'preserve');
+        if (follow) scrollLogToEnd();
     },
 
     setChecked(name, checked) {
@@ -106,8 +110,7 @@ const view = {
     },
 
     setProgress(position) {
-        // A bar stops at its ends: a position beyond them leaves it where it is.
-        if (position >= 0 && position <= bar.max) pendingProgress = position;
+        bar.value = position;
     },
 
     close() {
@@ -135,8 +138,8 @@ const view = {
         panel.style.width = `${width}px`;
     },
 
+    // After what the operation wrote before it failed is on the page.
     showError(message) {
-        flush(); // the box comes up over what was written before the failure
         errorText.textContent = message;
         if (errorBox.open) return;
         returnFocus = document.activeElement;
@@ -146,37 +149,7 @@ const view = {
 
 function dispatch(operation) {
     if (!earth || closed) return;
-    try {
-        operation(earth);
-    } finally {
-        flush();
-    }
-}
-
-function flush() {
-    if (pendingLog) {
-        // Measured before anything else is written. At start-up the log is
-        // one empty line and so at its end.
-        const follow = !started || atLogEnd();
-        const end = memo.textLength;
-        // Appended where it ends, leaving the user's selection and scroll alone.
-        memo.setRangeText(pendingLog, end, end, 'preserve');
-        pendingLog = '';
-        if (follow) scrollLogToEnd();
-    }
-    for (const [name, text] of pendingText) {
-        const node = control(name);
-        if (node.localName === 'input') {
-            node.value = text;
-        } else {
-            node.textContent = text;
-        }
-    }
-    pendingText.clear();
-    if (pendingProgress >= 0) {
-        bar.value = pendingProgress;
-        pendingProgress = -1;
-    }
+    operation(earth);
 }
 
 function atLogEnd() {
@@ -196,11 +169,10 @@ function scrollLogToEnd() {
 // ---------------------------------------------------------------------------
 // The user's side
 
+// The calculator runs the field's operation unless the text is the one it
+// last saw.
 function changed(field) {
-    const text = field.value;
-    if (text === known.get(field.id)) return;
-    known.set(field.id, text);
-    dispatch((e) => e.edit(field.id, text));
+    dispatch((e) => e.edit(field.id, field.value));
 }
 
 function refuseTypedNonDigits(event) {
