@@ -18,12 +18,13 @@ QString messageOf(const Exception& error) {
     return toQString(error.message());
 }
 
+namespace {
+
+// The decimal separator of QLocale::system(), or "." if it has none.
 char16_t systemDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? u'.' : point.front().unicode();
 }
-
-namespace {
 
 // FormatSettings is constant-initialised to "."; this runs after it, before main().
 const bool kSystemSeparatorSet = [] {

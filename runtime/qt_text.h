@@ -21,7 +21,4 @@ std::u16string toU16String(QStringView text);
 // The message of a failure, as Qt text.
 QString messageOf(const Exception& error);
 
-// The decimal separator of QLocale::system() (or "." if it has none).
-char16_t systemDecimalSeparator();
-
 }  // namespace earth

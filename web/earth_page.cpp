@@ -16,15 +16,11 @@ namespace earth::web {
 
 namespace {
 
-std::optional<Field> fieldNamed(std::u16string_view name) {
-    for (int i = 0; i < kFieldCount; ++i)
-        if (fieldName(Field(i)) == name) return Field(i);
-    return std::nullopt;
-}
-
-std::optional<Option> optionNamed(std::u16string_view name) {
-    for (int i = 0; i < kOptionCount; ++i)
-        if (optionName(Option(i)) == name) return Option(i);
+// The field or option of a control name, by the calculator's own names.
+template <class Control, int Count>
+std::optional<Control> named(std::u16string_view name, std::u16string_view (*nameOf)(Control)) {
+    for (int i = 0; i < Count; ++i)
+        if (nameOf(Control(i)) == name) return Control(i);
     return std::nullopt;
 }
 
@@ -56,7 +52,7 @@ public:
     // drop, undo): its change operation runs unless the text is the one the
     // calculator last saw.
     void edit(const std::u16string& name, const std::u16string& text) {
-        const std::optional<Field> field = fieldNamed(name);
+        const std::optional<Field> field = named<Field, kFieldCount>(name, fieldName);
         if (!field || !changeOperation(*field)) throw std::invalid_argument("not an input field");
         if (m_view.text(*field) == text) return;
         m_view.userText(*field, text);
@@ -66,7 +62,7 @@ public:
     // The user selected an option; selecting the one already selected runs
     // nothing.
     void choose(const std::u16string& name) {
-        const std::optional<Option> option = optionNamed(name);
+        const std::optional<Option> option = named<Option, kOptionCount>(name, optionName);
         if (!option) throw std::invalid_argument("not an option");
         if (m_view.isChecked(*option)) return;
         m_view.userChecked(*option);

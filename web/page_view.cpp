@@ -27,7 +27,6 @@ PageView::PageView(emscripten::val page) : m_page(std::move(page)) {
 void PageView::setText(Field field, const std::u16string& text) {
     m_texts[std::size_t(field)] = text;
     m_changed[std::size_t(field)] = true;
-    m_anyChanged = true;
 }
 
 void PageView::appendLog(const std::u16string& line) {
@@ -71,13 +70,10 @@ void PageView::flush() {
         m_page.call<void>("appendLog", m_pendingLog);
         m_pendingLog.clear();
     }
-    if (m_anyChanged) {
-        for (int i = 0; i < kFieldCount; ++i) {
-            if (!m_changed[std::size_t(i)]) continue;
-            m_changed[std::size_t(i)] = false;
-            m_page.call<void>("setText", nameOf(Field(i)), m_texts[std::size_t(i)]);
-        }
-        m_anyChanged = false;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (!m_changed[std::size_t(i)]) continue;
+        m_changed[std::size_t(i)] = false;
+        m_page.call<void>("setText", nameOf(Field(i)), m_texts[std::size_t(i)]);
     }
     for (int i = 0; i < kOptionCount; ++i) {
         if (m_checked[std::size_t(i)] == m_checkedShown[std::size_t(i)]) continue;

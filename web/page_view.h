@@ -53,7 +53,6 @@ private:
     int m_progressMax = 0;
     int m_progress = 0;
     int m_progressShown = 0;
-    bool m_anyChanged = false;
 };
 
 }  // namespace earth::web

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-    assertSameShown, caseTables, desktop, HeadlessPage, impactLabels, impactSteps, keystrokes, loadCore,
+    assertSameShown, caseTables, desktop, HeadlessPage, impactSteps, keystrokes, loadCore,
 } from './support.mjs';
 
 const core = await loadCore();

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { launchChromium, open, serve } from './browser.mjs';
 import {
-    assertSameShown, caseTables, desktop, fieldNames, impactSteps, siteDir,
+    assertSameShown, caseTables, desktop, impactSteps, siteDir,
 } from './support.mjs';
 
 let server, browser, url;
@@ -54,7 +54,7 @@ async function shown(page, errors = []) {
             progress: Number(document.getElementById('ProgressBar').value),
             errors,
         };
-    }, { names: fieldNames, errors });
+    }, { names: Object.keys(tables.layout), errors });
 }
 
 async function answerErrors(page, errors) {

@@ -10,18 +10,6 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 export const siteDir = process.env.EARTH_WEB_SITE ?? path.join(root, 'build-web/site');
 const toolsDir = process.env.EARTH_TEST_TOOLS ?? path.join(root, 'build/tests');
 
-// The fields as the calculator names them, in its order.
-export const fieldNames = [
-    'Lati', 'EditDencity', 'EditSize', 'EditVelocity', 'Edit1', 'Edit2', 'Edit3', 'Edit4',
-    'Edit5', 'Edit7', 'Edit8', 'energy', 'megaton', 'AsteroidM', 'NowM', 'AfterMR', 'AfterMD',
-    'AfterCFR', 'afterCFD', 'LabelDayR', 'LabelDayD', 'LabelDifH', 'LabelDifS', 'HEarth',
-    'LabelP',
-];
-export const impactLabels = [
-    'energy', 'megaton', 'AsteroidM', 'NowM', 'AfterMR', 'AfterMD', 'AfterCFR', 'afterCFD',
-    'LabelDayR', 'LabelDifH', 'LabelDayD', 'LabelDifS',
-];
-
 // What the desktop window shows after start-up and the steps
 // ("type:Lati:35", "paste:EditSize:100", "click:RadioNC").
 export function desktop(...steps) {
