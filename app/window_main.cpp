@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/window_module.h"
-#include "guide/chart_command.h"
+#include "guide/chart/chart_command.h"
 #include "window/earth_window.h"
 #include "window/qt_translations.h"
 

@@ -28,7 +28,7 @@
 #include <memory>
 #include <string>
 
-#include "guide/chart_window.h"
+#include "guide/chart/chart_window.h"
 #include "guide/guide_window.h"
 #include "ui_earth.h"
 #include "window/design_fonts.h"

@@ -1,7 +1,7 @@
 #include "guide/companions.h"
 
 #include "earth_form/earth_model.h"
-#include "guide/chart_window.h"
+#include "guide/chart/chart_window.h"
 #include "guide/guide_window.h"
 #include "guide/texts.h"
 

@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "guide/chart_window.h"
+#include "guide/chart/chart_window.h"
 #include "guide/guide_window.h"
 #include "window/earth_window.h"
 

@@ -1,4 +1,4 @@
-#include "guide/chart_export.h"
+#include "guide/chart/chart_export.h"
 
 #include <QChart>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "guide/chart_data.h"
+#include "guide/chart/chart_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "guide/chart_window.h"
+#include "guide/chart/chart_window.h"
 
 #include <QAction>
 #include <QChartView>
@@ -10,8 +10,8 @@
 #include <QToolBar>
 #include <QToolTip>
 
-#include "guide/chart_export.h"
-#include "guide/sweep_chart.h"
+#include "guide/chart/chart_export.h"
+#include "guide/chart/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/errors.h"
 #include "runtime/qt_text.h"

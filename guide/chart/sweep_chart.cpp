@@ -1,4 +1,4 @@
-#include "guide/sweep_chart.h"
+#include "guide/chart/sweep_chart.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>

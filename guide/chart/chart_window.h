@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "guide/chart_data.h"
+#include "guide/chart/chart_data.h"
 
 class QChartView;
 

@@ -16,10 +16,10 @@
 #include <cmath>
 
 #include "earth_form/sweep_text.h"
-#include "guide/chart_data.h"
-#include "guide/chart_export.h"
-#include "guide/chart_window.h"
-#include "guide/sweep_chart.h"
+#include "guide/chart/chart_data.h"
+#include "guide/chart/chart_export.h"
+#include "guide/chart/chart_window.h"
+#include "guide/chart/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/number_text.h"
 #include "runtime/qt_text.h"

@@ -25,9 +25,9 @@
 #include <QXmlStreamReader>
 #include <memory>
 
-#include "guide/chart_window.h"
+#include "guide/chart/chart_window.h"
 #include "guide/guide_window.h"
-#include "guide/sweep_chart.h"
+#include "guide/chart/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/number_text.h"
 #include "runtime/qt_text.h"

@@ -3,7 +3,7 @@
 #include <QChart>
 #include <QString>
 
-#include "guide/chart_data.h"
+#include "guide/chart/chart_data.h"
 #include "guide/texts.h"
 
 class QAbstractAxis;

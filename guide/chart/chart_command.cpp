@@ -1,4 +1,4 @@
-#include "guide/chart_command.h"
+#include "guide/chart/chart_command.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "earth_form/earth_model.h"
-#include "guide/chart_export.h"
-#include "guide/sweep_chart.h"
+#include "guide/chart/chart_export.h"
+#include "guide/chart/sweep_chart.h"
 #include "guide/texts.h"
 #include "runtime/checked_math.h"
 #include "runtime/errors.h"

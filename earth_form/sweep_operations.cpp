@@ -1,21 +1,11 @@
-// The centrifugal force sweep: one table in the log, the last row in the fields.
-
-#include "physics/sweep.h"
+// The sweep operations: one table in the log, the last row in the fields.
 
 #include "earth_form/earth_form.h"
 #include "earth_form/sweep_text.h"
+#include "physics/sweep.h"
 #include "runtime/number_text.h"
 
 namespace earth {
-
-std::u16string sweepHeader() {
-    return u" 自転周期（時間）　赤道速度（m/ss)　　遠心力[N]　　比  ";
-}
-
-std::u16string sweepLine(const SweepRow& row) {
-    return Format(u"%3.1f", row.T) + u" 時間  " + Format(u"%10.2f", row.v) + u" [m/ss]    :     " +
-           Format(u"%6.4f", row.CF) + u" [N]     " + Format(u"%6.4f", row.Retio);
-}
 
 void TEarth::CalcClick(Sender) {
     m_view.appendLog(sweepHeader());
