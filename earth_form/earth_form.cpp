@@ -5,19 +5,31 @@
 
 namespace earth {
 
+namespace {
+
+#define EARTH_OPERATION(name, kind, operation) &TEarth::operation,
+#define EARTH_NO_OPERATION(name, kind) nullptr,
+constexpr Operation kChangeOperations[] = {
+    EARTH_CONTROLS(EARTH_OPERATION, EARTH_NO_OPERATION, EARTH_CONTROL_SKIP, EARTH_CONTROL_SKIP)};
+constexpr Operation kClickOperations[] = {EARTH_OPTION_ROWS(EARTH_OPERATION)};
+#undef EARTH_OPERATION
+#undef EARTH_NO_OPERATION
+
+}  // namespace
+
 Operation changeOperation(Field field) {
-    switch (field) {
-        case Field::Lati:
-            return &TEarth::LatiChange;
-        case Field::EditDencity:
-            return &TEarth::EditDencityChange;
-        case Field::EditSize:
-            return &TEarth::EditSizeChange;
-        case Field::EditVelocity:
-            return &TEarth::EditVelocityChange;
-        default:
-            return nullptr;
-    }
+    return kChangeOperations[std::size_t(field)];
+}
+
+Operation clickOperation(Option option) {
+    return kClickOperations[std::size_t(option)];
+}
+
+TEarth::TEarth(View& view) : m_view(view) {
+    for (int i = 0; i < kFieldCount; ++i)
+        if (isInput(Field(i))) m_seenTexts[std::size_t(i)] = m_view.text(Field(i));
+    for (int i = 0; i < kOptionCount; ++i)
+        if (m_view.isChecked(Option(i))) m_selected = Option(i);
 }
 
 void TEarth::assign(Field field, const std::u16string& text) {
@@ -26,6 +38,8 @@ void TEarth::assign(Field field, const std::u16string& text) {
         m_view.setText(field, text);
         return;
     }
+    // First: the view may tell userEdited() of the new text at once.
+    m_seenTexts[std::size_t(field)] = text;
     if (m_view.text(field) == text) return;
     m_view.setText(field, text);
     (this->*change)(nullptr);
@@ -33,13 +47,33 @@ void TEarth::assign(Field field, const std::u16string& text) {
 
 void TEarth::select(Option option) {
     if (m_view.isChecked(option)) return;
-    const Option other = option == Option::RadioAll ? Option::RadioNC : Option::RadioAll;
-    m_view.setChecked(other, false);
-    m_view.setChecked(option, true);
-    if (option == Option::RadioAll)
-        RadioAllClick();
-    else
-        RadioNCClick();
+    for (int i = 0; i < kOptionCount; ++i)
+        if (Option(i) != option) setChecked(Option(i), false);
+    setChecked(option, true);
+    (this->*clickOperation(option))(nullptr);
+}
+
+Operation TEarth::userEdited(Field field, const std::u16string& text) {
+    const Operation change = changeOperation(field);
+    if (!change) return nullptr;
+    std::u16string& seen = m_seenTexts[std::size_t(field)];
+    if (seen == text) return nullptr;
+    seen = text;
+    return change;
+}
+
+Operation TEarth::userSelected(Option option) {
+    if (m_selected == option) return nullptr;
+    m_selected = option;
+    return clickOperation(option);
+}
+
+void TEarth::setChecked(Option option, bool checked) {
+    m_view.setChecked(option, checked);
+    if (checked)
+        m_selected = option;
+    else if (m_selected == option)
+        m_selected.reset();
 }
 
 double TEarth::readNumber(Field field) const {
@@ -83,12 +117,12 @@ void TEarth::EditVelocityChange(Sender) {
 }
 
 void TEarth::RadioAllClick(Sender) {
-    m_view.setChecked(Option::RadioNC, false);
+    setChecked(Option::RadioNC, false);
     AsteroidCalcClick();
 }
 
 void TEarth::RadioNCClick(Sender) {
-    m_view.setChecked(Option::RadioAll, false);
+    setChecked(Option::RadioAll, false);
     AsteroidCalcClick();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "earth_form/controls.h"
@@ -19,14 +21,17 @@ namespace earth {
 //   runs that field's change operation before it returns; the same text runs
 //   nothing;
 // - the option rule: select() of the option already selected runs nothing.
-// A window forwards user edits and user selections to the change and click
-// operations directly.
+// The user's half of both rules is here too: a window tells userEdited() and
+// userSelected() what the user did, and dispatches the operation they return.
 class TEarth : public EarthModel {
 public:
     // The control that ran an operation, as the window passes it; never read.
     using Sender = const void*;
+    using Operation = void (TEarth::*)(Sender);
 
-    explicit TEarth(View& view) : m_view(view) {}
+    // The view holds the layout's texts and options: they are the first the
+    // calculator has seen.
+    explicit TEarth(View& view);
 
     // Start-up: constants, placement, default inputs, a sweep and an impact.
     void FormCreate(Sender sender = nullptr);
@@ -55,6 +60,18 @@ public:
     // Selects an option, applying the option rule.
     void select(Option option);
 
+    // The user has changed an input field's text to `text`, which the view
+    // shows already (typing, a paste, a drop, undo, the input method, an
+    // accessibility tool). Returns the field's change operation, or nullptr
+    // when the text is the one the calculator last assigned or saw: the
+    // calculator's own assignment reaching the window, or an edit that
+    // changes nothing.
+    [[nodiscard]] Operation userEdited(Field field, const std::u16string& text);
+    // The user has selected an option, which the view shows selected and the
+    // other cleared. Returns its click operation, or nullptr when it was the
+    // option already selected.
+    [[nodiscard]] Operation userSelected(Option option);
+
     View& view() const { return m_view; }
 
 private:
@@ -63,13 +80,22 @@ private:
     // Moves the progress bar and the percentage label to a ring of the model.
     void showRingProgress(int ringsReached);
 
+    // Sets an option's state in the view and keeps which one is selected.
+    void setChecked(Option option, bool checked);
+
     View& m_view;
+    // The text of each input field that the calculator last assigned or saw.
+    std::array<std::u16string, kFieldCount> m_seenTexts;
+    // The option last selected, unless it has been cleared since.
+    std::optional<Option> m_selected;
 };
 
-using Operation = void (TEarth::*)(TEarth::Sender);
+using Operation = TEarth::Operation;
 
 // The change operation of an input field (TEarth::LatiChange for Field::Lati),
 // or nullptr for a field without one.
 Operation changeOperation(Field field);
+// The click operation of an option.
+Operation clickOperation(Option option);
 
 }  // namespace earth

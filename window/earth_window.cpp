@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QShortcut>
+#include <stdexcept>
 
 #include "guide/companions.h"
 #include "runtime/errors.h"
@@ -42,40 +44,52 @@ EarthWindow::EarthWindow(QWidget* parent)
 EarthWindow::~EarthWindow() = default;
 
 void EarthWindow::connectEvents() {
-    const auto onClick = [this](QAbstractButton* button, Operation operation) {
-        connect(button, &QAbstractButton::clicked, this,
-                [=, this] { dispatch(operation, button); });
-    };
-    onClick(m_ui->Calc, &TEarth::CalcClick);
-    onClick(m_ui->Mom, &TEarth::MomClick);
-    onClick(m_ui->Mas, &TEarth::MasClick);
-    onClick(m_ui->AsteroidCalc, &TEarth::AsteroidCalcClick);
-    onClick(m_ui->Button1, &TEarth::Button1Click);
-
-    // Every change of the text but the calculator's own assignments, which
-    // run the change operation through TEarth::assign: typing, pastes, drops,
-    // undo, the input method, an accessibility tool and setText() from
-    // outside. textEdited would miss the last two.
-    for (const Field field : kInputFields) {
+    // Every change of the text, the calculator's own assignments included,
+    // which it knows as its own: typing, pastes, drops, undo, the input
+    // method, an accessibility tool and setText() from outside. textEdited
+    // would miss the last two.
+    for (int i = 0; i < kFieldCount; ++i) {
+        const Field field = Field(i);
+        if (!isInput(field)) continue;
         QLineEdit* edit = m_view->edit(field);
-        connect(edit, &QLineEdit::textChanged, this, [=, this] {
-            if (m_view->takeChange(field)) dispatch(changeOperation(field), edit);
+        connect(edit, &QLineEdit::textChanged, this, [=, this](const QString& text) {
+            m_view->textChanged(field);
+            if (const Operation change = m_earth->userEdited(field, toU16String(text)))
+                dispatch(change, edit);
         });
     }
 
     // Selecting the option already selected emits no toggled(true).
-    const auto onSelect = [this](QRadioButton* button, Operation operation) {
+    for (int i = 0; i < kOptionCount; ++i) {
+        const Option option = Option(i);
+        QRadioButton* button = m_view->option(option);
         connect(button, &QAbstractButton::toggled, this, [=, this](bool on) {
-            if (on) dispatch(operation, button);
+            if (!on) return;
+            if (const Operation click = m_earth->userSelected(option)) dispatch(click, button);
         });
-    };
-    onSelect(m_ui->RadioAll, &TEarth::RadioAllClick);
-    onSelect(m_ui->RadioNC, &TEarth::RadioNCClick);
+    }
 
-    m_ui->Inpact->installEventFilter(this);
+    // The buttons and the panel, by the form's members: a renamed control
+    // fails to compile here.
+#define EARTH_CONNECT_CLICK(name, kind, operation) \
+    connectClick(m_ui->name, ControlKind::kind, &TEarth::operation);
+    EARTH_CONTROLS(EARTH_CONTROL_SKIP, EARTH_CONTROL_SKIP, EARTH_CONTROL_SKIP, EARTH_CONNECT_CLICK)
+#undef EARTH_CONNECT_CLICK
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &EarthWindow::showGuide);
+}
+
+void EarthWindow::connectClick(QWidget* widget, ControlKind kind, Operation operation) {
+    if (kind == ControlKind::Panel) {
+        // A click on the panel's own background, not on a control on it.
+        m_panelClicks.insert(widget, operation);
+        widget->installEventFilter(this);
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button) throw std::logic_error("a button that is not one");
+    connect(button, &QAbstractButton::clicked, this, [=, this] { dispatch(operation, button); });
 }
 
 Companions& EarthWindow::companions() {
@@ -95,9 +109,10 @@ void EarthWindow::showChart() {
 }
 
 bool EarthWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ui->Inpact && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        dispatch(&TEarth::InpactClick, watched);
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (const Operation click = m_panelClicks.value(watched)) dispatch(click, watched);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <memory>
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     void connectEvents();
+    void connectClick(QWidget* widget, ControlKind kind, Operation operation);
     void dispatch(Operation operation, QObject* sender);
     void showError(const Exception& failure);
     Companions& companions();
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<WidgetView> m_view;
     std::unique_ptr<TEarth> m_earth;
     std::unique_ptr<Companions> m_companions;
+    QHash<QObject*, Operation> m_panelClicks;  // the panel's click operation
 };
 
 }  // namespace earth

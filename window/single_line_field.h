@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+#include "earth_form/controls.h"
+
 class QLineEdit;
 
 namespace earth {
@@ -19,7 +21,7 @@ void makeSingleLine(QLineEdit* edit);
 // before any validator sees it.
 class SingleLineValidator : public QValidator {
 public:
-    static constexpr qsizetype kMaxLength = 32767;  // Qt's default field length
+    static constexpr qsizetype kMaxLength = kMaxFieldLength;
 
     using QValidator::QValidator;
 

@@ -30,69 +30,22 @@ namespace {
 // The form's widget of each field: a renamed control fails to compile here.
 QWidget* fieldWidget(const Ui::EarthWindow& ui, Field field) {
     switch (field) {
-        case Field::Lati:
-            return ui.Lati;
-        case Field::EditDencity:
-            return ui.EditDencity;
-        case Field::EditSize:
-            return ui.EditSize;
-        case Field::EditVelocity:
-            return ui.EditVelocity;
-        case Field::Edit1:
-            return ui.Edit1;
-        case Field::Edit2:
-            return ui.Edit2;
-        case Field::Edit3:
-            return ui.Edit3;
-        case Field::Edit4:
-            return ui.Edit4;
-        case Field::Edit5:
-            return ui.Edit5;
-        case Field::Edit7:
-            return ui.Edit7;
-        case Field::Edit8:
-            return ui.Edit8;
-        case Field::energy:
-            return ui.energy;
-        case Field::megaton:
-            return ui.megaton;
-        case Field::AsteroidM:
-            return ui.AsteroidM;
-        case Field::NowM:
-            return ui.NowM;
-        case Field::AfterMR:
-            return ui.AfterMR;
-        case Field::AfterMD:
-            return ui.AfterMD;
-        case Field::AfterCFR:
-            return ui.AfterCFR;
-        case Field::afterCFD:
-            return ui.afterCFD;
-        case Field::LabelDayR:
-            return ui.LabelDayR;
-        case Field::LabelDayD:
-            return ui.LabelDayD;
-        case Field::LabelDifH:
-            return ui.LabelDifH;
-        case Field::LabelDifS:
-            return ui.LabelDifS;
-        case Field::HEarth:
-            return ui.HEarth;
-        case Field::LabelP:
-            return ui.LabelP;
+#define EARTH_FIELD_WIDGET(name, ...) \
+    case Field::name:                 \
+        return ui.name;
+        EARTH_FIELD_ROWS(EARTH_FIELD_WIDGET)
+#undef EARTH_FIELD_WIDGET
     }
     throw std::logic_error("a field without a control");
-}
-
-bool isDigitsOnly(Field field) {
-    return field == Field::EditDencity || field == Field::EditSize || field == Field::EditVelocity;
 }
 
 }  // namespace
 
 WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
     : m_window(window),
-      m_options{ui.RadioAll, ui.RadioNC},
+#define EARTH_OPTION_WIDGET(name, ...) ui.name,
+      m_options{EARTH_OPTION_ROWS(EARTH_OPTION_WIDGET)},
+#undef EARTH_OPTION_WIDGET
       m_log(ui.Memo1),
       m_progress(ui.ProgressBar),
       m_panel(ui.Inpact),
@@ -107,7 +60,7 @@ WidgetView::WidgetView(QMainWindow* window, const Ui::EarthWindow& ui)
             throw std::logic_error("a field is neither a line edit nor a label");
         if (w.label) makeResultLabel(w.label);
         if (w.edit) {
-            w.known = w.edit->text();
+            w.length = w.edit->text().size();
             makeSingleLine(w.edit);
             if (isDigitsOnly(field)) new DigitsOnlyTyping(w.edit);
         }
@@ -128,9 +81,9 @@ std::u16string WidgetView::text(Field field) const {
 void WidgetView::setText(Field field, const std::u16string& value) {
     FieldWidget& w = m_fields[std::size_t(field)];
     const QString text = toQString(value);
-    if (changeOperation(field)) {
+    if (isInput(field)) {
         // An input field: the user may go on editing it at once.
-        w.known = text;  // first: the textChanged that follows is then no change
+        w.length = text.size();
         w.edit->setText(text);
         return;
     }
@@ -141,19 +94,17 @@ void WidgetView::setText(Field field, const std::u16string& value) {
     scheduleFlush();
 }
 
-bool WidgetView::takeChange(Field field) {
+void WidgetView::textChanged(Field field) {
     constexpr qsizetype kLongText = 256;
     FieldWidget& w = m_fields[std::size_t(field)];
     const QString text = w.edit->text();
-    if (std::max(text.size(), w.known.size()) > kLongText) {
+    if (std::max(text.size(), w.length) > kLongText) {
         const int cursor = w.edit->cursorPosition();
         const QSignalBlocker quiet(w.edit);
         w.edit->setText(text);  // the same text, without its undo history
         w.edit->setCursorPosition(cursor);
     }
-    if (text == w.known) return false;
-    w.known = text;
-    return true;
+    w.length = text.size();
 }
 
 void WidgetView::scheduleFlush() {

@@ -25,10 +25,9 @@ class OptionGroup;
 
 // The calculator's view on the window's widgets, the members of the Designer
 // form. Setting a text or an option here never runs an operation: options are
-// set with their signals blocked, and a text set here is the text the
-// calculator has seen (takeChange). Any other change of an input field's text,
-// and the user's choice of an option, is what the window forwards to the
-// calculator.
+// set with their signals blocked, and the window hands every change of an
+// input field's text and the user's choice of an option to the calculator
+// (TEarth::userEdited, TEarth::userSelected), which knows its own.
 //
 // Result fields, result labels and the progress bar take every value at once
 // but show it when the event has been handled (flush()): a sweep writes each
@@ -49,14 +48,11 @@ public:
     void placeWindow(int top, int left, int width, int height) override;
     void setPanelWidth(int width) override;
 
-    // Called when an input field's text has changed: true when it differs
-    // from the text the calculator last assigned or saw, which is then the
-    // text seen. So the calculator's own assignments and an edit that changes
-    // nothing (retyping a selected character) are no change.
-    // A line edit keeps one undo entry per character of every edit, so after an
-    // edit of a long text (a pasted page) the field's undo history is dropped
-    // rather than kept for the rest of the session.
-    bool takeChange(Field field);
+    // Called when an input field's text has changed, by the user or by the
+    // calculator. A line edit keeps one undo entry per character of every
+    // edit, so after an edit of a long text (a pasted page) the field's undo
+    // history is dropped rather than kept for the rest of the session.
+    void textChanged(Field field);
 
     // Shows what the calculator has written since the last flush: the log's new
     // lines, the labels' texts, the progress bar's position. Appending line by
@@ -66,12 +62,13 @@ public:
     void flush();
 
     QLineEdit* edit(Field field) const { return m_fields[std::size_t(field)].edit; }
+    QRadioButton* option(Option option) const { return m_options[std::size_t(option)]; }
 
 private:
     struct FieldWidget {
         QLineEdit* edit = nullptr;  // an input or result field
         QLabel* label = nullptr;    // or a result label
-        QString known;              // the text the calculator last saw, for input fields
+        qsizetype length = 0;       // an input field's length when it last changed
         QString shown;              // a result's text, ahead of the widget until the next flush
         bool pending = false;
     };
