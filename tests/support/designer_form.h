@@ -34,4 +34,20 @@ inline QHash<QString, QString> formTexts(const QString& path) {
     return texts;
 }
 
+// The class of every widget in a Designer file, by object name.
+inline QHash<QString, QString> formClasses(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QHash<QString, QString> classes;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"widget")
+            classes.insert(xml.attributes().value(QStringLiteral("name")).toString(),
+                           xml.attributes().value(QStringLiteral("class")).toString());
+    }
+    if (xml.hasError()) qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return classes;
+}
+
 }  // namespace earth::testing
