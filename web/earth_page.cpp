@@ -1,5 +1,6 @@
 // The calculator for the web page: one function for each event of the event
-// table, and the page's own edits, bound with embind.
+// table, the page's own edits and the table of the window's controls, bound
+// with embind.
 
 #include <emscripten/bind.h>
 
@@ -16,12 +17,18 @@ namespace earth::web {
 
 namespace {
 
-// The field or option of a control name, by the calculator's own names.
-template <class Control, int Count>
-std::optional<Control> named(std::u16string_view name, std::u16string_view (*nameOf)(Control)) {
-    for (int i = 0; i < Count; ++i)
-        if (nameOf(Control(i)) == name) return Control(i);
-    return std::nullopt;
+// The table of the window's controls for the page script: one object for each
+// control, {name, kind, operation}, in the table's order.
+emscripten::val controls() {
+    emscripten::val rows = emscripten::val::array();
+    for (const ControlRow& row : controlRows()) {
+        emscripten::val control = emscripten::val::object();
+        control.set("name", std::u16string(row.name));
+        control.set("kind", std::u16string(kindName(row.kind)));
+        control.set("operation", std::u16string(row.operation));
+        rows.call<void>("push", control);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -49,24 +56,24 @@ public:
     }
 
     // The user changed an input field's text (typing, deleting, a paste, a
-    // drop, undo): its change operation runs unless the text is the one the
-    // calculator last saw.
+    // drop, undo), which the page shows.
     void edit(const std::u16string& name, const std::u16string& text) {
-        const std::optional<Field> field = named<Field, kFieldCount>(name, fieldName);
-        if (!field || !changeOperation(*field)) throw std::invalid_argument("not an input field");
-        if (m_view.text(*field) == text) return;
-        m_view.userText(*field, text);
-        dispatch(changeOperation(*field));
+        const std::optional<Field> field = fieldNamed(name);
+        if (!field || !isInput(*field)) throw std::invalid_argument("not an input field");
+        if (const Operation change = m_earth.userEdited(*field, text)) {
+            m_view.userText(*field, text);
+            dispatch(change);
+        }
     }
 
-    // The user selected an option; selecting the one already selected runs
-    // nothing.
+    // The user selected an option, which the page shows.
     void choose(const std::u16string& name) {
-        const std::optional<Option> option = named<Option, kOptionCount>(name, optionName);
+        const std::optional<Option> option = optionNamed(name);
         if (!option) throw std::invalid_argument("not an option");
-        if (m_view.isChecked(*option)) return;
-        m_view.userChecked(*option);
-        dispatch(*option == Option::RadioAll ? &TEarth::RadioAllClick : &TEarth::RadioNCClick);
+        if (const Operation click = m_earth.userSelected(*option)) {
+            m_view.userChecked(*option);
+            dispatch(click);
+        }
     }
 
     template <Operation operation>
@@ -80,24 +87,18 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(earth_page) {
+    // One function for each operation of the event table, by its name.
+#define EARTH_BIND(name, kind, operation) .function(#operation, &EarthPage::run<&TEarth::operation>)
     emscripten::class_<EarthPage>("EarthPage")
         .constructor<emscripten::val>()
         .function("setDecimalSeparator", &EarthPage::setDecimalSeparator)
         .function("edit", &EarthPage::edit)
         .function("choose", &EarthPage::choose)
         .function("FormCreate", &EarthPage::run<&TEarth::FormCreate>)
-        .function("CalcClick", &EarthPage::run<&TEarth::CalcClick>)
-        .function("LatiChange", &EarthPage::run<&TEarth::LatiChange>)
-        .function("MomClick", &EarthPage::run<&TEarth::MomClick>)
-        .function("MasClick", &EarthPage::run<&TEarth::MasClick>)
-        .function("AsteroidCalcClick", &EarthPage::run<&TEarth::AsteroidCalcClick>)
-        .function("EditDencityChange", &EarthPage::run<&TEarth::EditDencityChange>)
-        .function("EditSizeChange", &EarthPage::run<&TEarth::EditSizeChange>)
-        .function("EditVelocityChange", &EarthPage::run<&TEarth::EditVelocityChange>)
-        .function("RadioAllClick", &EarthPage::run<&TEarth::RadioAllClick>)
-        .function("RadioNCClick", &EarthPage::run<&TEarth::RadioNCClick>)
-        .function("Button1Click", &EarthPage::run<&TEarth::Button1Click>)
-        .function("InpactClick", &EarthPage::run<&TEarth::InpactClick>);
+            EARTH_CONTROLS(EARTH_BIND, EARTH_CONTROL_SKIP, EARTH_BIND, EARTH_BIND);
+#undef EARTH_BIND
+    emscripten::function("controls", &controls);
+    emscripten::constant("maxFieldLength", kMaxFieldLength);
 }
 
 }  // namespace earth::web

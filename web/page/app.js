@@ -17,21 +17,11 @@ const loading = new Promise((resolve, reject) => {
     }).then(resolve, reject);
 });
 
-// The fields whose changes run an operation, and those of them that take
-// typed digits only.
-const INPUT_FIELDS = ['Lati', 'EditDencity', 'EditSize', 'EditVelocity'];
-const DIGITS_ONLY = new Set(['EditDencity', 'EditSize', 'EditVelocity']);
-const CLICKS = {
-    Calc: 'CalcClick',
-    Mom: 'MomClick',
-    Mas: 'MasClick',
-    AsteroidCalc: 'AsteroidCalcClick',
-    Button1: 'Button1Click',
-};
 // What the user types, as opposed to what a paste or a drop brings.
 const TYPED = new Set(['insertText', 'insertCompositionText', 'insertReplacementText']);
-// As long as a desktop field gets: a longer paste is refused, not cut.
-const MAX_FIELD_LENGTH = 32767;
+// As long as a desktop field gets (the module's maxFieldLength): a longer
+// paste is refused, not cut.
+let maxFieldLength = 0;
 const LINE_BREAK = /[\r\n\u2028\u2029]/;
 
 const byId = (id) => document.getElementById(id);
@@ -220,7 +210,7 @@ function pasteFirstLine(event) {
     const end = field.selectionEnd;
     // An empty clipboard still replaces the selection.
     if (!line && start === end) return;
-    if (field.value.length - (end - start) + line.length > MAX_FIELD_LENGTH) return;
+    if (field.value.length - (end - start) + line.length > maxFieldLength) return;
     field.setRangeText(line, start, end, 'end');
     field.dispatchEvent(
         new InputEvent('input', { inputType: 'insertFromPaste', data: line, bubbles: true }),
@@ -253,40 +243,59 @@ function restoreFocus() {
     }
 }
 
-function wire() {
-    for (const [name, operation] of Object.entries(CLICKS)) {
-        const button = control(name);
-        button.addEventListener('click', () => dispatch((e) => e[operation]()));
-        button.addEventListener('keydown', clickOnEnter);
-    }
-    for (const name of INPUT_FIELDS) {
-        const field = control(name);
-        // Every change: typing, deleting, undo, a paste, a drop.
-        field.addEventListener('input', (event) => {
-            if (!event.isComposing) changed(field);
-        });
-        field.addEventListener('compositionstart', startComposing);
-        field.addEventListener('compositionend', (event) => {
-            if (DIGITS_ONLY.has(name)) keepDigits(field, event.data);
-            composing.delete(field);
-            changed(field);
-        });
-        if (DIGITS_ONLY.has(name)) {
-            field.inputMode = 'numeric';
-            field.addEventListener('beforeinput', refuseTypedNonDigits);
+// The window's controls and the operations of their events come from the
+// calculator's table (core.controls(): {name, kind, operation} each).
+function wireControls(core) {
+    maxFieldLength = core.maxFieldLength;
+    for (const { name, kind, operation } of core.controls()) {
+        const node = control(name);
+        switch (kind) {
+            case 'InputField':
+            case 'DigitsOnlyField':
+                wireInput(node, kind === 'DigitsOnlyField');
+                break;
+            case 'Option':
+                node.addEventListener('change', () => {
+                    if (node.checked) dispatch((e) => e.choose(name));
+                });
+                break;
+            case 'Button':
+                node.addEventListener('click', () => dispatch((e) => e[operation]()));
+                node.addEventListener('keydown', clickOnEnter);
+                break;
+            case 'Panel':
+                node.addEventListener('click', (event) => {
+                    if (event.target === node && event.button === 0) {
+                        dispatch((e) => e[operation]());
+                    }
+                });
+                break;
         }
     }
     for (const field of client.querySelectorAll('input.edit')) {
         field.addEventListener('paste', pasteFirstLine);
     }
-    for (const option of client.querySelectorAll('.opt input')) {
-        option.addEventListener('change', () => {
-            if (option.checked) dispatch((e) => e.choose(option.id));
-        });
-    }
-    panel.addEventListener('click', (event) => {
-        if (event.target === panel && event.button === 0) dispatch((e) => e.InpactClick());
+}
+
+function wireInput(field, digitsOnly) {
+    // Every change: typing, deleting, undo, a paste, a drop.
+    field.addEventListener('input', (event) => {
+        if (!event.isComposing) changed(field);
     });
+    field.addEventListener('compositionstart', startComposing);
+    field.addEventListener('compositionend', (event) => {
+        if (digitsOnly) keepDigits(field, event.data);
+        composing.delete(field);
+        changed(field);
+    });
+    if (digitsOnly) {
+        field.inputMode = 'numeric';
+        field.addEventListener('beforeinput', refuseTypedNonDigits);
+    }
+}
+
+// The page's own controls.
+function wire() {
     byId('CloseBox').addEventListener('click', () => view.close());
 
     byId('ErrorOK').addEventListener('click', closeErrorBox);
@@ -346,6 +355,7 @@ async function start() {
     fitCaptions();
     const core = await loading;
     performance.mark('earth-core');  // the module compiled and instantiated (bench/web.sh)
+    wireControls(core);
     earth = new core.EarthPage(view);
     earth.setDecimalSeparator(separator);
     dispatch((e) => e.FormCreate());
