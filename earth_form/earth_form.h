@@ -22,7 +22,8 @@ namespace earth {
 //   nothing;
 // - the option rule: select() of the option already selected runs nothing.
 // The user's half of both rules is here too: a window tells userEdited() and
-// userSelected() what the user did, and dispatches the operation they return.
+// userSelected() what the user did, and dispatches the operation they return
+// as it dispatches every event, so that a failure reaches its error box.
 class TEarth : public EarthModel {
 public:
     // The control that ran an operation, as the window passes it; never read.
@@ -80,7 +81,9 @@ private:
     // Moves the progress bar and the percentage label to a ring of the model.
     void showRingProgress(int ringsReached);
 
-    // Sets an option's state in the view and keeps which one is selected.
+    // Sets an option's state in the view and keeps which one is selected:
+    // operations set options here, never on the view, so that userSelected()
+    // knows the option already selected.
     void setChecked(Option option, bool checked);
 
     View& m_view;
