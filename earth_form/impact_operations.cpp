@@ -1,8 +1,7 @@
 // What the impact of an asteroid does to the Earth's rotation, on the panel.
 
-#include "physics/impact.h"
-
 #include "earth_form/earth_form.h"
+#include "physics/impact.h"
 #include "runtime/number_text.h"
 
 namespace earth {
