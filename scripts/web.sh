@@ -20,7 +20,8 @@ cmake --build "$web_dir/wasm"
 site="$web_dir/site"
 rm -rf "$site"
 mkdir -p "$site"
-node "$root/web/generate_page.mjs" "$root/window/earth.ui" "$site"
+(cd "$root/web/generator" && npm ci --no-audit --no-fund --silent)
+node "$root/web/generate_page.mjs" "$root/window/earth.ui" "$root/window/design_fonts.json" "$site"
 cp "$root"/web/page/* "$site/"
 cp "$web_dir/wasm/web/earth_web.js" "$web_dir/wasm/web/earth_web.wasm" "$site/"
 cp "$root/data/icons/earthspin-192.png" "$root/data/icons/earthspin-512.png" \
