@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The web page's tests: builds the site (scripts/web.sh) and the desktop build
-# whose window the page is held against (scripts/setup.sh), installs the pinned
+# The web page's tests: builds the desktop build whose window the page is held
+# against (scripts/build.sh) and the site (scripts/web.sh), installs the pinned
 # playwright-core, then runs
 #  - the node-level tests of the WebAssembly module (web/tests/core.test.mjs),
 #  - the page in Debian's chromium (web/tests/page.test.mjs).
@@ -10,7 +10,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${EARTH_BUILD_DIR:-$root/build}"
 web_dir="${EARTH_WEB_DIR:-$root/build-web}"
 
-"$root/scripts/setup.sh"
+"$root/scripts/install-packages.sh"
+"$root/scripts/build.sh"
 "$root/scripts/web.sh"
 
 cd "$root/web/tests"

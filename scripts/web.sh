@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 web_dir="${EARTH_WEB_DIR:-$root/build-web}"
 
-EARTH_SETUP_PACKAGES_ONLY=1 "$root/scripts/setup.sh"
+"$root/scripts/install-packages.sh"
 # Emscripten's optimiser runs on node with Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
