@@ -155,6 +155,8 @@ export class PageWriter {
             menuBar: this.menuBar(window),
             formName: FORM_NAME,
             clientStyle: escapeAttribute(client),
+            fitTolerance: String(this.fonts.captionFit.tolerance),
+            fitSlack: String(this.fonts.captionFit.slackPixels),
             controls,
             appName: APP_NAME,
         });
