@@ -23,13 +23,6 @@ double storedNumber(QStringView text) {
     return store(StrToFloat(toU16String(text)));
 }
 
-SweepRows sweepRows(double Pi, double Latitude, double g) {
-    SweepRows rows{};
-    const extended c = latitudeCosine(Pi, Latitude);
-    for (int i = 1; i <= kSweepRows; ++i) rows[std::size_t(i - 1)] = sweepRow(i, c, g);
-    return rows;
-}
-
 double impactMomento(bool liquidCore) {
     Rings M{};
     return liquidCore ? layeredMomentum(kFirstMantleRing, M, kNoProgress) : wholeEarthMomentum();

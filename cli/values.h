@@ -24,8 +24,8 @@ Constants constants();
 double storedNumber(QStringView text);
 
 // The sweep's 240 rows at a latitude.
-using SweepRows = std::array<SweepRow, kSweepRows>;
-SweepRows sweepRows(double Pi, double Latitude, double g);
+using earth::SweepRows;
+using earth::sweepRows;
 
 // The Earth's angular momentum the impact starts from: the whole Earth's
 // constant, or the layered model's value without the liquid core.
