@@ -29,18 +29,7 @@ double impactMomento(bool liquidCore) {
 }
 
 ImpactValues impactValues(double Pi, double Den, double Siz, double Vel, double Momento) {
-    ImpactValues v{};
-    v.Den = Den;
-    v.Siz = Siz;
-    v.Vel = Vel;
-    v.Ene = impactEnergy(Pi, Siz, Den, Vel);
-    v.Meg = explosionRatio(v.Ene, referenceExplosion());
-    v.Change = asteroidMomentum(Pi, Siz, Den, Vel);
-    v.Momento = Momento;
-    v.after = momentumAfter(Momento, v.Change);
-    const double T = dayLength();
-    v.prograde = dayAfter(v.after.RetioR, T);
-    v.retrograde = dayAfter(v.after.RetioD, T);
+    ImpactValues v{impactOnRotation(Pi, Den, Siz, Vel, Momento)};
     v.factorR = store(forceFactor(v.after.RetioR));
     v.factorD = store(forceFactor(v.after.RetioD));
     return v;
