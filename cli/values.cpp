@@ -29,10 +29,9 @@ double impactMomento(bool liquidCore) {
 }
 
 ImpactValues impactValues(double Pi, double Den, double Siz, double Vel, double Momento) {
-    ImpactValues v{impactOnRotation(Pi, Den, Siz, Vel, Momento)};
-    v.factorR = store(forceFactor(v.after.RetioR));
-    v.factorD = store(forceFactor(v.after.RetioD));
-    return v;
+    const Impact impact = impactOnRotation(Pi, Den, Siz, Vel, Momento);
+    return {impact, store(forceFactor(impact.after.RetioR)),
+            store(forceFactor(impact.after.RetioD))};
 }
 
 ImpactValues impactValues(double Pi, QStringView density, QStringView size, QStringView velocity,
