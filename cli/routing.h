@@ -38,7 +38,7 @@ inline constexpr Command kCommands[] = {
      QT_TRANSLATE_NOOP("earthspin",
                        "The sweep as a chart of the force ratio and the speed against "
                        "the rotation period, written to an SVG, PNG or PDF file."),
-     "chart [--latitude DEG] --output FILE.svg|.png|.pdf"},
+     "chart [--latitude DEG] --output FILE.svg|FILE.png|FILE.pdf"},
 };
 
 // The options the command line itself answers without a command.
