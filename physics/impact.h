@@ -92,7 +92,8 @@ using EarthMomentum = std::function<double(double wholeEarth)>;
 // the calculator's Pi, step by step: onStep runs after each step, so that a
 // caller can show each result before the next step can fail. Throws what the
 // functions above throw, at the step that throws it.
-//   impactOnRotation(3.141592, 3.6, 50, 21200, same, hook).prograde.hours -> 23.8487962...
+// With the start-up values (3.6, 50, 21200, the whole Earth) prograde.hours
+// is 23.8487962..., "23.848796" with "%3.6f".
 Impact impactOnRotation(double Pi, double Den, double Siz, double Vel,
                         const EarthMomentum& earthMomentum, const ImpactHook& onStep);
 
