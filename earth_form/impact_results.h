@@ -2,8 +2,9 @@
 
 // The impact's results, one row each: how the panel shows it and what the
 // command line calls it. A face reads names, patterns and captions from here;
-// adding a result means a row here, its value in physics/impact.h and its
-// label in the Designer file.
+// adding a result means a row here, its value in physics/impact.h, and its
+// label in the Designer file with its Field and its case in the widget view's
+// binding.
 
 #include <array>
 #include <optional>
