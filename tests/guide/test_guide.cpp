@@ -26,8 +26,8 @@
 #include <memory>
 
 #include "guide/chart/chart_window.h"
-#include "guide/guide_window.h"
 #include "guide/chart/sweep_chart.h"
+#include "guide/guide_window.h"
 #include "guide/texts.h"
 #include "runtime/number_text.h"
 #include "runtime/qt_text.h"
