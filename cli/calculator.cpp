@@ -33,9 +33,9 @@ std::array<QString, kImpactPanel.size()> Calculator::impact(const QString& densi
                                                             const QString& size,
                                                             const QString& velocity,
                                                             bool liquidCore) {
-    m_view.setText(Field::EditDencity, toU16String(density));
-    m_view.setText(Field::EditSize, toU16String(size));
-    m_view.setText(Field::EditVelocity, toU16String(velocity));
+    m_view.setText(kImpactInputs.density, toU16String(density));
+    m_view.setText(kImpactInputs.diameter, toU16String(size));
+    m_view.setText(kImpactInputs.velocity, toU16String(velocity));
     chooseCore(liquidCore);
     m_earth.AsteroidCalcClick();
     std::array<QString, kImpactPanel.size()> texts;

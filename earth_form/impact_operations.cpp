@@ -7,9 +7,9 @@
 namespace earth {
 
 void TEarth::AsteroidCalcClick(Sender) {
-    Den = readNumber(Field::EditDencity);
-    Siz = readNumber(Field::EditSize);
-    Vel = readNumber(Field::EditVelocity);
+    Den = readNumber(kImpactInputs.density);
+    Siz = readNumber(kImpactInputs.diameter);
+    Vel = readNumber(kImpactInputs.velocity);
 
     // Without the liquid core, the layered model replaces the whole Earth's
     // angular momentum before the impact goes on with it.

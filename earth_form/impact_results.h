@@ -3,8 +3,8 @@
 // The impact's results, one row each: how the panel shows it and what the
 // command line calls it. A face reads names, patterns and captions from here;
 // adding a result means a row here, its value in physics/impact.h, and its
-// label in the Designer file with its Field and its case in the widget view's
-// binding.
+// label in the Designer file with its row in the controls' table
+// (earth_form/controls.h).
 
 #include <array>
 #include <optional>
@@ -15,6 +15,14 @@
 #include "physics/impact.h"
 
 namespace earth {
+
+// The impact's three input fields, which AsteroidCalcClick parses in this
+// order: density (g/cm3), diameter (m), speed (m/s).
+struct ImpactInputs {
+    Field density, diameter, velocity;
+};
+inline constexpr ImpactInputs kImpactInputs = {Field::EditDencity, Field::EditSize,
+                                               Field::EditVelocity};
 
 struct ImpactResult {
     // Its name in the command line's CSV and JSON records.
