@@ -314,6 +314,9 @@ function wire() {
 // from the layout the browser makes anyway, before the first paint.
 function fitCaptions() {
     if (!('ResizeObserver' in window)) return;
+    // The desktop's constants (window/design_fonts.json), carried by the page.
+    const tolerance = Number(client.dataset.fitTolerance);
+    const slack = Number(client.dataset.fitSlack);
     const observer = new ResizeObserver((entries) => {
         observer.disconnect(); // once: these captions never change
         for (const { target, borderBoxSize, contentRect } of entries) {
@@ -321,7 +324,7 @@ function fitCaptions() {
             const width = borderBoxSize?.[0]?.inlineSize ?? contentRect.width;
             const excess = width - designed;
             const letters = target.textContent.length;
-            if (!letters || width <= designed * 1.1 || excess <= 8) continue;
+            if (!letters || width <= designed * tolerance || excess <= slack) continue;
             target.style.letterSpacing = `${-Math.ceil(excess / letters)}px`;
         }
     });
