@@ -20,18 +20,18 @@ std::optional<double> crossingPeriod(const SweepInputs& in) {
     // it starts at or above 1 and ends at or below it.
     if (ratioAt(first, in) < 1 || ratioAt(last, in) > 1) return std::nullopt;
 
-    const long double c = latitudeCosine(in.Pi, in.Latitude);
-    const long double R = sweepRow(1, in.Pi, in.Latitude, in.g).R;
-    long double T = c * c * (40000000.0L / 3600) / std::sqrt(R * in.g);
+    const extended c = latitudeCosine(in.Pi, in.Latitude);
+    const extended R = sweepRow(1, in.Pi, in.Latitude, in.g).R;
+    extended T = c * c * (40000000_ext / 3600) / squareRoot(R * extended(in.g));
     // The ratio goes as 1 / T^2, so T sqrt(ratio) is where it would be 1; a
     // step or two absorbs the rounding of the stored values.
     for (int step = 0; step < 8; ++step) {
-        T = std::clamp<long double>(T, first, last);
-        const double ratio = ratioAt(double(T), in);
+        T = std::clamp<extended>(T, first, last);
+        const double ratio = ratioAt(toDouble(T), in);
         if (std::fabs(ratio - 1) <= 1e-12) break;
-        T *= std::sqrt(static_cast<long double>(ratio));
+        T *= squareRoot(extended(ratio));
     }
-    return double(std::clamp<long double>(T, first, last));
+    return toDouble(std::clamp<extended>(T, first, last));
 }
 
 ChartData chartData(const SweepInputs& inputs) {
