@@ -14,7 +14,9 @@
 # package with host tools (desktop: Xvfb, a window manager and AT-SPI;
 # install and package: desktop-file-validate, appstreamcli, dpkg-deb, lintian,
 # and the installed program started directly) and the consumer project, which
-# CMake builds for the host.
+# CMake builds for the host. The soak test is left out too, as under the
+# sanitizers: emulated it takes longer than the rest together, and the
+# software type's build (scripts/test.sh) runs it natively.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${EARTH_ARM64_BUILD_DIR:-$root/build-arm64}"
@@ -55,4 +57,4 @@ EARTH_ARM64_SYSROOT="$sysroot" cmake -S "$root" -B "$build_dir" -G Ninja \
 cmake --build "$build_dir"
 export QT_QPA_PLATFORM=offscreen
 (cd "$build_dir" && ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
-    --label-exclude desktop --exclude-regex '^(install|package|consumer)$')
+    --label-exclude 'desktop|soak' --exclude-regex '^(install|package|consumer)$')
