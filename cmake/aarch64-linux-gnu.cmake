@@ -1,7 +1,7 @@
-# Cross build of the logic for arm64 Linux with Debian's aarch64 toolchain
-# (g++-aarch64-linux-gnu), against Debian's arm64 Qt Core and Qt Test unpacked
-# into EARTH_ARM64_SYSROOT (scripts/test-arm64.sh does that). CTest runs the
-# tests under qemu-user. Configure with -DEARTH_BUILD_WINDOW=OFF.
+# Cross build of the whole program for arm64 Linux with Debian's aarch64
+# toolchain (g++-aarch64-linux-gnu), against Debian's arm64 Qt libraries
+# unpacked into EARTH_ARM64_SYSROOT (scripts/test-arm64.sh does that). CTest
+# runs the tests under qemu-user.
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
@@ -24,9 +24,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Qt's host tools (moc) from the amd64 Qt.
+# Qt's host tools (moc, uic, rcc, lrelease, lupdate) from the amd64 Qt. Qt looks
+# up its *Tools packages (LinguistTools) beside Qt6HostInfo, so that is the
+# host's too.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+set(Qt6HostInfo_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6HostInfo)
 
 # Boost is header-only: its headers are linked into the sysroot.
 set(Boost_INCLUDE_DIR ${EARTH_ARM64_SYSROOT}/usr/include)
@@ -34,5 +37,8 @@ set(Boost_INCLUDE_DIR ${EARTH_ARM64_SYSROOT}/usr/include)
 # Qt's own dependencies (ICU, glib, ...) are found in the sysroot at link time.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,${arm64_libs}")
 
+# The programs find Qt's libraries and plugins (the offscreen platform, the
+# image formats) in the sysroot, and the C library in the toolchain's.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu;-E;LD_LIBRARY_PATH=${arm64_libs})
+    /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu;-E;LD_LIBRARY_PATH=${arm64_libs};
+    -E;QT_PLUGIN_PATH=${EARTH_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu/qt6/plugins)

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Cross-builds the logic (runtime, physics, the calculator on the headless
-# view) for arm64 Linux with Debian's aarch64 toolchain and runs its tests
-# under qemu-user: there the extended type is the software one, and every text
-# must come out as on x86-64.
+# Cross-builds the whole program (the window, the guide, the chart, the command
+# line and their tests) for arm64 Linux with Debian's aarch64 toolchain and
+# runs its tests under qemu-user, the window on Qt's offscreen platform: there
+# the extended type is the software one, and every text must come out as on
+# x86-64.
 #
-# Debian's arm64 Qt Core and Qt Test (the ":arm64" names in
+# Debian's arm64 Qt libraries and what they link (the ":arm64" names in
 # scripts/packages.txt) are downloaded with apt-get and unpacked into a
 # sysroot in the build folder; nothing of arm64 is installed on the system.
+# The host's Qt tools (moc, uic, rcc, lrelease) generate the code.
+#
+# Left to the native build: the checks that run the installed program or the
+# package with host tools (desktop: Xvfb, a window manager and AT-SPI;
+# install and package: desktop-file-validate, appstreamcli, dpkg-deb, lintian,
+# and the installed program started directly) and the consumer project, which
+# CMake builds for the host. The soak test is left out too, as under the
+# sanitizers: emulated it takes longer than the rest together, and the
+# software type's build (scripts/test.sh) runs it natively.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${EARTH_ARM64_BUILD_DIR:-$root/build-arm64}"
@@ -38,11 +48,13 @@ if [[ ! -f "$stamp" || "$(cat "$stamp")" != "${arm64_packages[*]}" ]]; then
     echo "${arm64_packages[*]}" >"$stamp"
 fi
 
-if [[ ! -f "$build_dir/build.ninja" ]]; then
-    EARTH_ARM64_SYSROOT="$sysroot" cmake -S "$root" -B "$build_dir" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
-        -DEARTH_BUILD_WINDOW=OFF -DEARTH_BUILD_BENCH=OFF
-fi
+# Configured every time, so a build folder made with other flags (the logic
+# alone, before) gets these.
+EARTH_ARM64_SYSROOT="$sysroot" cmake -S "$root" -B "$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
+    -DEARTH_BUILD_WINDOW=ON -DEARTH_BUILD_BENCH=OFF
 cmake --build "$build_dir"
-(cd "$build_dir" && ctest --output-on-failure -j"$(nproc)")
+export QT_QPA_PLATFORM=offscreen
+(cd "$build_dir" && ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+    --label-exclude 'desktop|soak' --exclude-regex '^(install|package|consumer)$')

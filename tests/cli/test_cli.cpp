@@ -177,8 +177,8 @@ void CliTest::impact() {
                  e->text(Field::AfterCFR));
         QVERIFY(e->text(Field::afterCFD)
                     .startsWith(toQString(Format(u"%8.6f", forceFactor(v.after.RetioD)))));
-        EARTH_COMPARE_EXACT(v.factorR, double(forceFactor(v.after.RetioR)));
-        EARTH_COMPARE_EXACT(v.factorD, double(forceFactor(v.after.RetioD)));
+        EARTH_COMPARE_EXACT(v.factorR, toDouble(forceFactor(v.after.RetioR)));
+        EARTH_COMPARE_EXACT(v.factorD, toDouble(forceFactor(v.after.RetioD)));
         QCOMPARE(toQString(Format(u"%3.6f", v.prograde.hours)) + QStringLiteral(" 時間"),
                  e->text(Field::LabelDayR));
         QCOMPARE(toQString(Format(u"%3.6f", v.prograde.shorterBySeconds)) + QStringLiteral(" 秒"),

@@ -17,10 +17,11 @@ QString label(const QString& text, int width) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace earth::literals;
     QApplication app(argc, argv);
     earth::EarthWindow window;
     const QString lati = window.findChild<QLineEdit*>(QStringLiteral("Lati"))->text();
-    const QString formatted = earth::toQString(earth::Format(u"%3.2f", 0.125L));
+    const QString formatted = earth::toQString(earth::Format(u"%3.2f", 0.125_ext));
     std::puts(qPrintable(label(lati, 0) + u' ' + formatted));
     return lati == u"0.00" && formatted == u"0.13" ? 0 : 1;
 }
