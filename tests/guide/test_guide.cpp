@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QWindow>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -717,9 +719,16 @@ void GuideTest::menuEntriesPointToF1() {
     const Snapshot before = snapshot();
     const QList<QAction*> entries = window->menuBar()->actions();
     QCOMPARE(entries.size(), 2);
+    QMenuBar* bar = window->menuBar();
     for (QAction* entry : entries) {
         QCOMPARE(entry->toolTip(), QStringLiteral("F1 キーで使い方を表示します"));
         QCOMPARE(entry->statusTip(), QStringLiteral("F1 キーで使い方を表示します"));
+        // Hovering shows the tip.
+        const QPoint at = bar->actionGeometry(entry).center();
+        QHelpEvent hover(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &hover);
+        QTRY_COMPARE(QToolTip::text(), entry->toolTip());
+        QToolTip::hideText();
         entry->trigger();
     }
     QCOMPARE(countTopLevel("earth::GuideWindow"), 0);
