@@ -86,7 +86,9 @@ void SweepChart::styleSeries() {
     dashed.setStyle(Qt::DashLine);
     dashed.setWidthF(1);
     m_unity->setPen(dashed);
+    // The same quantity as the ratio in another form: its colour, another stroke.
     QPen comparison = m_vertical->pen();
+    comparison.setColor(m_ratio->color());
     comparison.setStyle(Qt::DashDotLine);
     comparison.setWidthF(1.5);
     m_vertical->setPen(comparison);
