@@ -586,6 +586,20 @@ void GuideTest::programNumbers_data() {
         << "values" << shown(u"%2.1f", (1 - mantle / whole) * 100);
     QTest::newRow("day of the start values") << "impact.html"
                                              << "day" << shorter(wholeEarthMomentum());
+    // Chicxulub: the day after a prograde and after a retrograde hit.
+    const MomentumAfter chicxulub =
+        momentumAfter(wholeEarthMomentum(), asteroidMomentum(Pi, 10000, 3, 20000));
+    QTest::newRow("Chicxulub's prograde day")
+        << "impact.html"
+        << "examples" << shown(u"%3.6f", dayAfter(chicxulub.RetioR, dayLength()).hours);
+    QTest::newRow("Chicxulub's retrograde day")
+        << "impact.html"
+        << "accounting" << shown(u"%3.6f", dayAfter(chicxulub.RetioD, dayLength()).hours);
+    QTest::newRow("Chicxulub's share")
+        << "impact.html"
+        << "accounting"
+        << shown(u"%1.0f", asteroidMomentum(Pi, 10000, 3, 20000) / wholeEarthMomentum() * 100) +
+               QStringLiteral(" %");
 }
 
 // What the pages say the program computes, the program's functions compute:
