@@ -1,5 +1,6 @@
 #include "guide/guide_browser.h"
 
+#include <QEvent>
 #include <QUrlQuery>
 
 #include "runtime/errors.h"
@@ -33,7 +34,6 @@ void GuideBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType typ
         emit impactExampleChosen(*example);
         return;
     }
-    m_pictureShown = false;
     QTextBrowser::doSetSource(name, type);
 }
 
@@ -53,18 +53,27 @@ QImage GuideBrowser::picture() const {
 }
 
 QVariant GuideBrowser::loadResource(int type, const QUrl& name) {
-    if (type == QTextDocument::ImageResource && name.fileName() == pictureName()) {
-        m_pictureShown = true;
+    if (type == QTextDocument::ImageResource && name.fileName() == pictureName())
         return picture();
-    }
     return QTextBrowser::loadResource(type, name);
 }
 
 void GuideBrowser::follow(const FrameInputs& inputs) {
     if (inputs == m_inputs) return;
     m_inputs = inputs;
-    if (!m_pictureShown) return;
-    // Replace the picture where it stands, keeping the page and its scroll.
+    refreshPicture();
+}
+
+void GuideBrowser::changeEvent(QEvent* event) {
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        refreshPicture();
+}
+
+// Replaces the picture where it stands, keeping the page and its scroll. The
+// document keeps the picture it was given for the pages that follow, so it is
+// given one whether or not this page shows it.
+void GuideBrowser::refreshPicture() {
     QTextDocument* page = document();
     page->addResource(QTextDocument::ImageResource, page->baseUrl().resolved(QUrl(pictureName())),
                       picture());

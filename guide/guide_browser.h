@@ -46,13 +46,14 @@ signals:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QImage picture() const;
+    void refreshPicture();
 
     const CompanionTexts& m_texts;
     FrameInputs m_inputs{3.141592, 9.80665, 0};
-    bool m_pictureShown = false;
 };
 
 }  // namespace earth

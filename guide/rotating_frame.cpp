@@ -98,7 +98,7 @@ QByteArray rotatingFrameSvg(const FrameInputs& in, const CompanionTexts& texts,
     const extended s = latitudeSine(in.Pi, in.Latitude);
     const double T = 24;
     const CentrifugalParts parts = centrifugalParts(T, c, s, in.g);
-    const double cd = double(c), sd = double(s);
+    const double cd = toDouble(c), sd = toDouble(s);
 
     const double line = fontPixels * 1.5;
     const double panelTop = kEarthTop + 2 * kRadius + 30 + line;

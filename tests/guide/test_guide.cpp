@@ -35,6 +35,7 @@
 #include "guide/chart/sweep_chart.h"
 #include "guide/guide_browser.h"
 #include "guide/guide_window.h"
+#include "guide/rotating_frame.h"
 #include "guide/texts.h"
 #include "physics/centrifugal_parts.h"
 #include "physics/impact.h"
@@ -726,6 +727,29 @@ void GuideTest::pictureFollowsLatitude() {
                  qPrintable(words));
     QVERIFY(words.contains(testing::findControl<QLineEdit>(window.get(), "Edit4")->text()));
     QVERIFY(words.contains(QStringLiteral("35.00")));
+
+    // A new palette draws it again in the palette's colours, at the same latitude.
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, Qt::white);
+    topLevel<GuideWindow>()->setPalette(dark);
+    const QImage redrawn =
+        browser->document()->resource(QTextDocument::ImageResource, picture).value<QImage>();
+    QCOMPARE(redrawn.size(), after.size());
+    QVERIFY(redrawn != after);
+    QVERIFY(browser->pictureSvg().contains("#ffffff"));
+    QCOMPARE(browser->inputs().Latitude, 35.0);
+
+    // Changed while another page is shown, it is new when its page comes back.
+    browser->setSource(QUrl(QStringLiteral("index.html")));
+    lati->selectAll();
+    QTest::keyClicks(lati, QStringLiteral("60"));
+    browser->backward();
+    QCOMPARE(browser->source().fileName(), QStringLiteral("sweep.html"));
+    const QImage atSixty =
+        browser->document()->resource(QTextDocument::ImageResource, picture).value<QImage>();
+    QVERIFY(atSixty != redrawn);
+    QVERIFY(atSixty == rotatingFrameImage(browser->pictureSvg(), atSixty.devicePixelRatio()));
 }
 
 // The menu entries stay inert and tell where the guide is.
