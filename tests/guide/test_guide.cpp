@@ -192,6 +192,7 @@ private slots:
     void sectionsAndNumbersMatch();
     void programNumbers_data();
     void programNumbers();
+    void chartPageNamesTheComparison();
     void examplesFillTheFields_data();
     void examplesFillTheFields();
     void pictureFollowsLatitude();
@@ -617,6 +618,18 @@ void GuideTest::programNumbers() {
         QVERIFY2(!text.isEmpty(), qPrintable(language + u'/' + page + u'#' + section));
         QVERIFY2(text.contains(number),
                  qPrintable(language + u'/' + page + QStringLiteral(": ") + number));
+    }
+}
+
+// The chart page quotes the legend's words for the comparison line, in each language.
+void GuideTest::chartPageNamesTheComparison() {
+    for (const QString& language : kLanguages) {
+        QString text;
+        for (const auto& [id, words] :
+             sections(QStringLiteral(":/guide/%1/chart.html").arg(language)))
+            if (id == u"comparison") text = words;
+        QVERIFY2(text.contains(companionTexts(QLocale(language)).comparisonSeries),
+                 qPrintable(language));
     }
 }
 
