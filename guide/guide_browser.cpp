@@ -53,8 +53,7 @@ QImage GuideBrowser::picture() const {
 }
 
 QVariant GuideBrowser::loadResource(int type, const QUrl& name) {
-    if (type == QTextDocument::ImageResource && name.fileName() == pictureName())
-        return picture();
+    if (type == QTextDocument::ImageResource && name.fileName() == pictureName()) return picture();
     return QTextBrowser::loadResource(type, name);
 }
 
