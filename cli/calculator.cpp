@@ -1,7 +1,6 @@
 #include "cli/calculator.h"
 
 #include "earth_form/sweep_text.h"
-#include "runtime/number_text.h"
 #include "runtime/qt_text.h"
 
 namespace earth::cli {
@@ -11,12 +10,8 @@ QStringList sweepTexts(const SweepRows& rows, double g) {
     lines.reserve(kSweepRows + 6);
     lines.append(toQString(sweepHeader()));
     for (const SweepRow& row : rows) lines.append(toQString(sweepLine(row)));
-    const SweepRow& last = rows.back();
-    lines.append(toQString(Format(u"%6.2f", last.T)));      // Edit1
-    lines.append(toQString(Format(u"%6.2f", last.v)));      // Edit2
-    lines.append(toQString(Format(u"%6.4f", last.CF)));     // Edit3
-    lines.append(toQString(Format(u"%2.4f", g)));           // Edit4
-    lines.append(toQString(Format(u"%2.4f", last.Retio)));  // Edit5
+    for (const std::u16string& text : sweepFieldTexts(rows.back(), g))
+        lines.append(toQString(text));
     return lines;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/recording_view.h"
 #include "cli/values.h"
 #include "earth_form/earth_form.h"
+#include "earth_form/impact_results.h"
 
 namespace earth::cli {
 
@@ -21,23 +22,19 @@ struct PanelLabel {
     QStringView caption;
 };
 
-// The twelve result labels of the impact panel, top to bottom. A label on a row
-// without a caption of its own takes the caption of the row above it
-// (AfterMD, afterCFD, LabelDifS); the day lengths take their row captions.
-inline constexpr std::array<PanelLabel, 12> kImpactPanel = {{
-    {Field::energy, u"衝突時のエネルギー"},
-    {Field::megaton, u"爆発の規模"},
-    {Field::AsteroidM, u"小惑星の角運動量"},
-    {Field::NowM, u"現在の自転角運動量"},
-    {Field::AfterMR, u"衝突後の角運動量"},
-    {Field::AfterMD, u"衝突後の角運動量"},
-    {Field::AfterCFR, u"衝突後の遠心力"},
-    {Field::afterCFD, u"衝突後の遠心力"},
-    {Field::LabelDayR, u"順行（自転を速める）"},
-    {Field::LabelDayD, u"逆行（自転を遅くする）"},
-    {Field::LabelDifH, u"時間差"},
-    {Field::LabelDifS, u"時間差"},
-}};
+// The result labels of the impact panel, top to bottom, from the calculator's
+// table of results. A label on a row without a caption of its own takes the
+// caption of the row above it (AfterMD, afterCFD, LabelDifS); the day lengths
+// take their row captions.
+inline constexpr std::array<PanelLabel, kImpactLabelCount> kImpactPanel = [] {
+    std::array<PanelLabel, kImpactLabelCount> panel{};
+    for (const ImpactResult& result : kImpactResults)
+        if (result.field)
+            panel[std::size_t(result.panelRow)] = {
+                *result.field,
+                QStringView(result.caption.data(), qsizetype(result.caption.size()))};
+    return panel;
+}();
 
 // The fields the model buttons write.
 inline constexpr std::array<Field, 4> kModelFields = {Field::Edit7, Field::Edit8, Field::HEarth,

@@ -3,22 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/io.h"
+#include "cli/command.h"
 
 namespace earth::cli {
-
-// Exit statuses, the Unix way.
-enum ExitStatus : int {
-    kSuccess = 0,
-    kFailure = 1,  // a value the calculator refuses, a bad batch row, a write error
-    kUsage = 2,    // an unknown command or option, a missing value, a wrong combination
-};
-
-struct Streams {
-    Output& out;
-    Output& err;
-    int in;  // the descriptor a batch reads its rows from
-};
 
 // Runs `earthspin ARGUMENTS...` for the command-line side (routing.h): a
 // command, --help or --version. Needs a QCoreApplication for the help texts.

@@ -6,6 +6,7 @@
 
 #include "cli/records.h"
 #include "cli/values.h"
+#include "earth_form/impact_results.h"
 
 namespace earth::cli {
 
@@ -13,11 +14,11 @@ namespace earth::cli {
 std::array<Value, 4> sweepRecord(const SweepRow& row);
 
 // The inputs (density_g_cm3, diameter_m, velocity_m_s, liquid_core), then
-// every value the impact stores: energy_J, explosion_ratio, asteroid_momentum,
-// momentum_now, momentum_prograde, momentum_retrograde, the two momentum
-// ratios, reversed (a retrograde hit turns the Earth backwards), the force
-// factors, and the new day and how much shorter it is, each way.
-std::array<Value, 19> impactRecord(const ImpactValues& values, bool liquidCore);
+// every result of the impact by its record name (earth_form/impact_results.h:
+// energy_J, explosion_ratio, ..., day_change_retrograde_s), each as a double.
+inline constexpr std::size_t kImpactInputs = 4;
+std::array<Value, kImpactInputs + kImpactResults.size()> impactRecord(const ImpactValues& values,
+                                                                      bool liquidCore);
 
 // liquid_core, angular_momentum, mass_kg, mean_density_mass_kg.
 std::array<Value, 4> modelRecord(const ModelValues& values, bool liquidCore);

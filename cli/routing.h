@@ -10,44 +10,35 @@
 #include <span>
 #include <string_view>
 
+#include "cli/command.h"
+
 namespace earth::cli {
 
-// Where a command runs.
-enum class Side {
-    Calculator,  // here, on the calculator (Qt Core only)
-    Window,      // in the window module, with every argument (it needs Qt Widgets)
-};
-
-struct Command {
-    std::string_view name;
-    Side side;
-    const char* summary;        // for --help; marked for translation in the "earthspin" context
-    std::string_view synopsis;  // the usage line, after "earthspin "
-};
-
-// The program's commands. A command that draws with the window's toolkit is
-// listed with Side::Window: the window module then gets the whole command line
-// (argv[1] is the command's name) and handles it, its help included.
+// The program's commands, the one list of them: --help, routing and
+// dispatch read it. A command that draws with the window's toolkit is listed
+// with Side::Window and no runner: the window module then gets the whole
+// command line (argv[1] is the command's name) and runs it, its help included.
 inline constexpr Command kCommands[] = {
     {"sweep", Side::Calculator,
      QT_TRANSLATE_NOOP("earthspin",
                        "The centrifugal force sweep at one latitude, for rotation "
                        "periods from 0.1 h to 24.0 h."),
-     "sweep [--latitude DEG] [--format text|csv|json]"},
+     "sweep [--latitude DEG] [--format text|csv|json]", runSweep},
     {"impact", Side::Calculator,
      QT_TRANSLATE_NOOP("earthspin",
                        "What an asteroid impact does to the Earth's rotation; with "
                        "--format csv, one row per row of standard input."),
      "impact [--density D --diameter M --velocity V | -] [--liquid-core] "
-     "[--format text|csv|json]"},
+     "[--format text|csv|json]",
+     runImpact},
     {"model", Side::Calculator,
      QT_TRANSLATE_NOOP("earthspin", "The layered Earth model: its angular momentum and its mass."),
-     "model [--liquid-core] [--format text|csv|json]"},
+     "model [--liquid-core] [--format text|csv|json]", runModel},
     {"chart", Side::Window,
      QT_TRANSLATE_NOOP("earthspin",
                        "The sweep as a chart of the force ratio and the speed against "
                        "the rotation period, written to an SVG, PNG or PDF file."),
-     "chart --latitude DEG --output FILE.svg|.png|.pdf"},
+     "chart [--latitude DEG] --output FILE.svg|FILE.png|FILE.pdf"},
 };
 
 // The options the command line itself answers without a command.

@@ -23,34 +23,15 @@ double storedNumber(QStringView text) {
     return store(StrToFloat(toU16String(text)));
 }
 
-SweepRows sweepRows(double Pi, double Latitude, double g) {
-    SweepRows rows{};
-    const extended c = latitudeCosine(Pi, Latitude);
-    for (int i = 1; i <= kSweepRows; ++i) rows[std::size_t(i - 1)] = sweepRow(i, c, g);
-    return rows;
-}
-
 double impactMomento(bool liquidCore) {
     Rings M{};
     return liquidCore ? layeredMomentum(kFirstMantleRing, M, kNoProgress) : wholeEarthMomentum();
 }
 
 ImpactValues impactValues(double Pi, double Den, double Siz, double Vel, double Momento) {
-    ImpactValues v{};
-    v.Den = Den;
-    v.Siz = Siz;
-    v.Vel = Vel;
-    v.Ene = impactEnergy(Pi, Siz, Den, Vel);
-    v.Meg = explosionRatio(v.Ene, referenceExplosion());
-    v.Change = asteroidMomentum(Pi, Siz, Den, Vel);
-    v.Momento = Momento;
-    v.after = momentumAfter(Momento, v.Change);
-    const double T = dayLength();
-    v.prograde = dayAfter(v.after.RetioR, T);
-    v.retrograde = dayAfter(v.after.RetioD, T);
-    v.factorR = store(forceFactor(v.after.RetioR));
-    v.factorD = store(forceFactor(v.after.RetioD));
-    return v;
+    const Impact impact = impactOnRotation(Pi, Den, Siz, Vel, Momento);
+    return {impact, store(forceFactor(impact.after.RetioR)),
+            store(forceFactor(impact.after.RetioD))};
 }
 
 ImpactValues impactValues(double Pi, QStringView density, QStringView size, QStringView velocity,

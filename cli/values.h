@@ -1,8 +1,8 @@
 #pragma once
 
-// The values the calculator stores, for the commands' CSV and JSON: the same
-// formulas in the same order as the window's operations, so that a failure
-// is the same failure at the same step.
+// The values the calculator stores, for the commands' CSV and JSON: the
+// calculator's own formulas (physics/), so that a failure is the same failure
+// at the same step.
 
 #include <QStringView>
 #include <array>
@@ -24,24 +24,18 @@ Constants constants();
 double storedNumber(QStringView text);
 
 // The sweep's 240 rows at a latitude.
-using SweepRows = std::array<SweepRow, kSweepRows>;
-SweepRows sweepRows(double Pi, double Latitude, double g);
+using earth::SweepRows;
+using earth::sweepRows;
 
 // The Earth's angular momentum the impact starts from: the whole Earth's
 // constant, or the layered model's value without the liquid core.
 double impactMomento(bool liquidCore);
 
-// Everything the impact calculation stores, in the order it stores it.
-struct ImpactValues {
-    double Den, Siz, Vel;
-    double Ene;     // the impact energy, J
-    double Meg;     // Ene as a multiple of 9 * 10^13 J
-    double Change;  // the asteroid's angular momentum
-    double Momento;
-    MomentumAfter after;
-    DayAfter prograde, retrograde;
-    // The force factors, which the calculator formats from their extended
-    // values, stored as doubles here; the only step the window does not have.
+// Everything the impact calculation stores, in the order it stores it
+// (physics/impact.h), with the force factors, which the calculator formats
+// from their extended values, stored as doubles: the only step the window
+// does not have.
+struct ImpactValues : Impact {
     double factorR, factorD;
 };
 

@@ -1,8 +1,7 @@
 // The layered Earth model: the angular momentum and the mass, ring by ring.
 
-#include "physics/layered_model.h"
-
 #include "earth_form/earth_form.h"
+#include "physics/layered_model.h"
 #include "runtime/number_text.h"
 
 namespace earth {

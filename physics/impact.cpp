@@ -49,4 +49,34 @@ DayAfter dayAfter(double retio, double T) {
     return day;
 }
 
+Impact impactOnRotation(double Pi, double Den, double Siz, double Vel,
+                        const EarthMomentum& earthMomentum, const ImpactHook& onStep) {
+    Impact v{};
+    v.Den = Den;
+    v.Siz = Siz;
+    v.Vel = Vel;
+    v.Ene = impactEnergy(Pi, Siz, Den, Vel);
+    onStep(ImpactStep::Energy, v);
+    v.mc2 = referenceExplosion();
+    v.Meg = explosionRatio(v.Ene, v.mc2);
+    onStep(ImpactStep::Ratio, v);
+    v.Change = asteroidMomentum(Pi, Siz, Den, Vel);
+    onStep(ImpactStep::AsteroidMomentum, v);
+    v.Momento = earthMomentum(wholeEarthMomentum());
+    onStep(ImpactStep::EarthMomentum, v);
+    v.after = momentumAfter(v.Momento, v.Change);
+    onStep(ImpactStep::After, v);
+    v.T = dayLength();
+    onStep(ImpactStep::DayLength, v);
+    v.prograde = dayAfter(v.after.RetioR, v.T);
+    v.retrograde = dayAfter(v.after.RetioD, v.T);
+    onStep(ImpactStep::Days, v);
+    return v;
+}
+
+Impact impactOnRotation(double Pi, double Den, double Siz, double Vel, double Momento) {
+    return impactOnRotation(
+        Pi, Den, Siz, Vel, [Momento](double) { return Momento; }, [](ImpactStep, const Impact&) {});
+}
+
 }  // namespace earth

@@ -6,6 +6,8 @@
 // errors of runtime/checked_math.h (EOverflow when a stored value leaves the
 // double range, EZeroDivide for a division by zero).
 
+#include <functional>
+
 #include "runtime/extended.h"
 
 namespace earth {
@@ -53,5 +55,49 @@ struct DayAfter {
     double shorterBySeconds;
 };
 DayAfter dayAfter(double retio, double T);
+
+// Everything the impact calculation computes, in the order it computes it.
+struct Impact {
+    double Den, Siz, Vel;  // the asteroid: g/cm3, m (diameter), m/s
+    double Ene;            // the impact energy, J
+    double mc2;            // the reference explosion, J
+    double Meg;            // Ene / mc2
+    double Change;         // the asteroid's angular momentum
+    double Momento;        // the Earth's angular momentum before the hit
+    MomentumAfter after;
+    double T;  // the day length the new days are measured from, h
+    DayAfter prograde, retrograde;
+};
+
+// The steps of the calculation. After each step the hook sees the values that
+// step computed (and every earlier one); later members are still zero.
+enum class ImpactStep {
+    Energy,            // Ene
+    Ratio,             // mc2, Meg
+    AsteroidMomentum,  // Change
+    EarthMomentum,     // Momento
+    After,             // after
+    DayLength,         // T
+    Days,              // prograde, retrograde
+};
+using ImpactHook = std::function<void(ImpactStep, const Impact&)>;
+
+// Where the Earth's angular momentum comes from: called once, after the
+// asteroid's momentum, with wholeEarthMomentum(); returns the value the
+// impact uses (the same, or another model's, such as the Earth without its
+// liquid core). Whatever it does happens before the EarthMomentum step.
+using EarthMomentum = std::function<double(double wholeEarth)>;
+
+// The impact of an asteroid of density Den, diameter Siz and speed Vel, with
+// the calculator's Pi, step by step: onStep runs after each step, so that a
+// caller can show each result before the next step can fail. Throws what the
+// functions above throw, at the step that throws it.
+// With the start-up values (3.6, 50, 21200, the whole Earth) prograde.hours
+// is 23.8487962..., "23.848796" with "%3.6f".
+Impact impactOnRotation(double Pi, double Den, double Siz, double Vel,
+                        const EarthMomentum& earthMomentum, const ImpactHook& onStep);
+
+// The same with a known Earth's angular momentum and nobody watching.
+Impact impactOnRotation(double Pi, double Den, double Siz, double Vel, double Momento);
 
 }  // namespace earth

@@ -4,6 +4,9 @@
 // surface speed at a latitude, the centrifugal force on 1 kg and its ratio to
 // gravity.
 
+#include <array>
+#include <optional>
+
 #include "runtime/extended.h"
 
 namespace earth {
@@ -36,5 +39,22 @@ SweepRow sweepRow(int i, double Pi, double Latitude, double g);
 // sweep would store for that period. Throws EZeroDivide for T = 0.
 SweepRow sweepAtPeriod(double T, extended c, double g);
 SweepRow sweepAtPeriod(double T, double Pi, double Latitude, double g);
+
+// The whole sweep at a latitude: row k is sweepRow(k + 1, ...), the rows the
+// calculator stores one after the other.
+using SweepRows = std::array<SweepRow, kSweepRows>;
+SweepRows sweepRows(double Pi, double Latitude, double g);
+
+// The period in hours, between the sweep's first and last rows (0.1 h and
+// 24 h), at which the sweep's ratio Retio is 1, or nothing when the ratio
+// stays below 1 over that range (near the poles).
+//
+// From the formulas, Retio(T) = c^4 (40,000,000 / 3600 / T)^2 / R / g with
+// c = cos(Pi Latitude / 180), so Retio = 1 at T = c^2 (40,000,000 / 3600) /
+// sqrt(R g). That value is then refined on the sweep's own stored arithmetic
+// until its ratio is 1 to within 1e-12.
+//   crossingPeriod(3.141592, 0, 9.80665)  -> 1.40251387...
+//   crossingPeriod(3.141592, 80, 9.80665) -> nullopt
+std::optional<double> crossingPeriod(double Pi, double Latitude, double g);
 
 }  // namespace earth

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts earthspin.
+# Installs what is missing, builds and starts earthspin.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/install-packages.sh"
+"$root/scripts/build.sh"
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
     echo "No display here: start earthspin from a desktop session." >&2
     echo "(Without one, 'xvfb-run -a $root/scripts/run.sh' runs it on a virtual display.)" >&2

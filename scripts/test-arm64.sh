@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="${EARTH_ARM64_BUILD_DIR:-$root/build-arm64}"
 sysroot="$build_dir/sysroot"
 
-EARTH_SETUP_PACKAGES_ONLY=1 "$root/scripts/setup.sh"
+"$root/scripts/install-packages.sh"
 
 mapfile -t arm64_packages < <(grep -E '^[^#]*:arm64\s*$' "$root/scripts/packages.txt")
 stamp="$sysroot/.packages"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test:
+# Installs what is missing, builds and runs every test:
 #  1. the normal build (g++) with CTest, soak test included;
 #  2. the web page (scripts/test-web.sh): the WebAssembly module under node and
 #     the page in chromium, both held against the normal build's window;
@@ -14,7 +14,8 @@ build_dir="${EARTH_BUILD_DIR:-$root/build}"
 asan_dir="${EARTH_ASAN_BUILD_DIR:-$root/build-asan}"
 export QT_QPA_PLATFORM=offscreen
 
-"$root/scripts/setup.sh"
+"$root/scripts/install-packages.sh"
+"$root/scripts/build.sh"
 # A test that fails is run once more before the run counts as failed: the
 # placement check under a real window manager depends on when the window
 # manager's configure events arrive, and on a loaded machine it has missed its
@@ -25,7 +26,7 @@ echo "== the web page =="
 "$root/scripts/test-web.sh"
 
 echo "== sanitizers and fuzzing =="
-EARTH_BUILD_DIR="$asan_dir" "$root/scripts/setup.sh" \
+EARTH_BUILD_DIR="$asan_dir" "$root/scripts/build.sh" \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DEARTH_SANITIZE=ON -DEARTH_BUILD_FUZZERS=ON -DEARTH_BUILD_BENCH=OFF
 if [[ "${CI:-}" == true ]]; then default_fuzz=60; else default_fuzz=10; fi

@@ -10,16 +10,16 @@
 
 #include "earth_form/controls.h"
 #include "runtime/qt_text.h"
+#include "window/design_constants.h"
 
 namespace earth {
 
 namespace {
 
-constexpr double kDesignDpi = 96.0;
-constexpr double kPointsPerInch = 72.0;
-
 bool isMincho(const QString& family) {
-    return family.contains(u"明朝") || family.contains(u"Mincho", Qt::CaseInsensitive);
+    return std::ranges::any_of(design::kSerifFamilyMarks, [&](const char16_t* mark) {
+        return family.contains(QStringView(mark), Qt::CaseInsensitive);
+    });
 }
 
 QFont designFont(const QFont& designed) {
@@ -34,7 +34,8 @@ QFont designFont(const QFont& designed) {
     else
         font.setFamilies({fallback});
     if (designed.pointSizeF() > 0)
-        font.setPixelSize(int(std::lround(designed.pointSizeF() * kDesignDpi / kPointsPerInch)));
+        font.setPixelSize(
+            int(std::lround(designed.pointSizeF() * design::kDesignDpi / design::kPointsPerInch)));
     return font;
 }
 
@@ -50,8 +51,6 @@ void applyDesignFonts(QWidget* window) {
 
 void fitCaptionsToDesign(QWidget* window) {
     // A few pixels over the design never reach a neighbour; a long caption can.
-    constexpr double kTolerance = 1.1;
-    constexpr int kSlackPixels = 8;
     QSet<QString> results;
     for (int i = 0; i < kFieldCount; ++i) results.insert(toQString(fieldName(Field(i))));
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -59,7 +58,8 @@ void fitCaptionsToDesign(QWidget* window) {
         label->adjustSize();
         const int excess = label->width() - designed;
         if (results.contains(label->objectName()) || label->text().isEmpty() ||
-            label->width() <= designed * kTolerance || excess <= kSlackPixels)
+            label->width() <= designed * design::kCaptionFitTolerance ||
+            excess <= design::kCaptionFitSlackPixels)
             continue;
         // Tighter letters rather than a condensed face: asking for a condensed
         // width would make the font matcher pick another family.

@@ -1,10 +1,11 @@
 #include "guide/chart/chart_command.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
-#include <cstdio>
-#include <cstring>
+#include <unistd.h>
 
+#include <QApplication>
+
+#include "cli/command_parser.h"
+#include "cli/routing.h"
 #include "earth_form/earth_model.h"
 #include "guide/chart/chart_export.h"
 #include "guide/chart/sweep_chart.h"
@@ -18,26 +19,27 @@ namespace earth {
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: earthspin chart [--latitude DEG] --output FILE.svg|FILE.png|FILE.pdf\n";
+using cli::Streams;
 
-void printError(const QString& text) {
-    std::fputs(text.toUtf8().constData(), stderr);
-    std::fputc('\n', stderr);
+const cli::Command& chartCommand() {
+    static const cli::Command* const command = cli::findCommand("chart");
+    return *command;
 }
 
-int usageError(const QString& why) {
-    printError(QStringLiteral("earthspin chart: ") + why);
-    std::fputs(kUsage, stderr);
-    return 2;
+// "earthspin chart: REASON", then the usage line on a line of its own.
+int chartUsageError(Streams& io, const QString& reason, const QString& synopsis) {
+    io.err << cli::utf8(QStringLiteral("earthspin chart: ") + reason) << "\n"
+           << cli::utf8(QStringLiteral("usage: earthspin ") + synopsis) << "\n";
+    io.err.flush();
+    return cli::kUsage;
 }
 
 struct ChartRequest {
-    QString latitude = QStringLiteral("0");
+    QString latitude;
     QString output;
 };
 
-int writeRequestedChart(const ChartRequest& request) {
+int writeRequestedChart(const ChartRequest& request, Streams& io) {
     try {
         // The latitude as the calculator reads its field: the same parse, the
         // same errors; the constants as start-up sets them.
@@ -47,49 +49,57 @@ int writeRequestedChart(const ChartRequest& request) {
         chart.setData(chartData(inputs));
         writeChart(chart, request.output, QSizeF(960, 600), 2);
     } catch (const Exception& failure) {
-        printError(toQString(errorBoxText(failure.message())));
-        return 1;
+        io.err << cli::utf8(toQString(errorBoxText(failure.message()))) << "\n";
+        io.err.flush();
+        return cli::kFailure;
     }
-    return 0;
+    return cli::kSuccess;
 }
 
-}  // namespace
-
-bool isChartCommand(int argc, char* argv[]) {
-    return argc > 1 && std::strcmp(argv[1], "chart") == 0;
-}
-
-int runChartCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption latitude(QStringLiteral("latitude"), QString(), QStringLiteral("DEG"),
-                                      QStringLiteral("0"));
-    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({latitude, output, help});
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument ") +
-                          parser.positionalArguments().first());
-    if (!parser.isSet(output)) return usageError(QStringLiteral("--output is missing"));
+int runChart(const QStringList& arguments, Streams& io) {
+    cli::CommandParser parser(chartCommand(), {.format = false, .report = chartUsageError});
+    const QCommandLineOption latitude(
+        QStringLiteral("latitude"),
+        QStringLiteral("The latitude in degrees, read as the window reads 緯度 (default 0)."),
+        QStringLiteral("DEG"), QStringLiteral("0"));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("The file to write: .svg, .png or .pdf."),
+                                    QStringLiteral("FILE"));
+    parser.add(latitude);
+    parser.add(output);
+    if (const auto done = parser.parse(arguments.mid(1), io)) return *done;
+    if (!parser.isSet(output)) return parser.usage(io, QStringLiteral("--output is missing"));
     const ChartRequest request{parser.value(latitude), parser.value(output)};
     if (!chartFormat(request.output))
-        return usageError(QStringLiteral("the output must end in .svg, .png or .pdf"));
+        return parser.usage(io, QStringLiteral("the output must end in .svg, .png or .pdf"));
 
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return writeRequestedChart(request);
+        return writeRequestedChart(request, io);
     if (QCoreApplication::instance())
-        return usageError(QStringLiteral("the chart needs a QApplication"));
+        return parser.usage(io, QStringLiteral("the chart needs a QApplication"));
     // The chart is drawn, never shown: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static char name[] = "earthspin";
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     QApplication app(argc, argv);
-    return writeRequestedChart(request);
+    return writeRequestedChart(request, io);
+}
+
+}  // namespace
+
+bool isChartCommand(int argc, char* argv[]) {
+    return argc > 1 && cli::findCommand(argv[1]) == &chartCommand();
+}
+
+int runChartCommand(const QStringList& arguments) {
+    cli::Output out(STDOUT_FILENO);
+    cli::Output err(STDERR_FILENO);
+    Streams io{out, err, STDIN_FILENO};
+    const int status = runChart(arguments, io);
+    out.flush();
+    err.flush();
+    return status;
 }
 
 }  // namespace earth

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "earth_form/sweep_text.h"
 #include "physics/centrifugal_parts.h"
 #include "runtime/number_text.h"
 #include "runtime/qt_text.h"
@@ -17,9 +18,13 @@ namespace earth {
 
 namespace {
 
-// The log's pattern without the blanks that align its columns.
+// A number as the chart shows it: without the blanks that align the log's columns.
+QString shown(const std::u16string& text) {
+    return toQString(text).trimmed();
+}
+
 QString number(std::u16string_view pattern, double value) {
-    return toQString(Format(pattern, value)).trimmed();
+    return shown(Format(pattern, value));
 }
 
 QScatterSeries* marker(const QString& name, qreal size) {
@@ -185,10 +190,11 @@ void SweepChart::setData(const ChartData& data) {
     m_unity->replace({{period->min(), 1}, {period->max(), 1}});
 
     const SweepRow& today = data.rows.back();
+    const SweepLineNumbers todayShown = sweepLineNumbers(today);
     m_todayRatio->replace({{today.T, today.Retio}});
-    m_todayRatio->setPointLabelsFormat(number(u"%6.4f", today.Retio));
+    m_todayRatio->setPointLabelsFormat(shown(todayShown.ratio));
     m_todaySpeed->replace({{today.T, today.v}});
-    m_todaySpeed->setPointLabelsFormat(number(u"%10.2f", today.v) + QStringLiteral(" m/s"));
+    m_todaySpeed->setPointLabelsFormat(shown(todayShown.speed) + QStringLiteral(" m/s"));
 
     QString outcome;
     if (data.crossing) {
@@ -222,11 +228,11 @@ int SweepChart::nearestRow(double period) const {
 }
 
 QString SweepChart::describeRow(int index) const {
-    const SweepRow& row = m_data.rows.at(std::size_t(index));
-    return m_texts.hoverPeriod.arg(number(u"%3.1f", row.T)) + u'\n' +
-           m_texts.hoverSpeed.arg(number(u"%10.2f", row.v)) + u'\n' +
-           m_texts.hoverForce.arg(number(u"%6.4f", row.CF)) + u'\n' +
-           m_texts.hoverRatio.arg(number(u"%6.4f", row.Retio));
+    const SweepLineNumbers row = sweepLineNumbers(m_data.rows.at(std::size_t(index)));
+    return m_texts.hoverPeriod.arg(shown(row.period)) + u'\n' +
+           m_texts.hoverSpeed.arg(shown(row.speed)) + u'\n' +
+           m_texts.hoverForce.arg(shown(row.force)) + u'\n' +
+           m_texts.hoverRatio.arg(shown(row.ratio));
 }
 
 }  // namespace earth

@@ -1,0 +1,187 @@
+// One function for each kind of control the page can show, by its Qt class.
+// Each takes the control's properties and its context and returns its lines
+// of markup; it takes every property it shows, and the caller stops at any
+// left over.
+//
+// The context: name, the attributes every control has (common), its font's
+// declarations (fontDecl), its own font (ownFont) and its parent's (font),
+// the name of its group of options (group), and the writer for children.
+
+import { DesignError } from './designer.mjs';
+import { box, cssColour, escapeText, place, px, style, tag } from './html.mjs';
+import { mergeFont } from './fonts.mjs';
+
+// Qt's Fusion colours for a raised or sunken panel, as the desktop draws it.
+const BEVEL_LIGHT = '#fff';
+const BEVEL_DARK = '#9f9f9f';
+
+const SCROLL_BAR_POLICY = {
+    'Qt::ScrollBarAlwaysOn': 'scroll',
+    'Qt::ScrollBarAlwaysOff': 'hidden',
+    'Qt::ScrollBarAsNeeded': 'auto',
+};
+
+function scrollPolicy(value) {
+    if (value === undefined) return 'auto';
+    const overflow = SCROLL_BAR_POLICY[value];
+    if (!overflow) throw new DesignError(`scroll bar policy ${value}`);
+    return overflow;
+}
+
+function bevel(props) {
+    const shape = props.take('frameShape') ?? 'QFrame::NoFrame';
+    const shadow = props.take('frameShadow') ?? 'QFrame::Plain';
+    const width = props.take('lineWidth') ?? 1;
+    if (shape === 'QFrame::NoFrame') return [];
+    if (shape !== 'QFrame::Panel') throw new DesignError(`frame shape ${shape}`);
+    const w = px(width);
+    const n = px(-width);
+    switch (shadow) {
+        case 'QFrame::Raised':
+            return [`box-shadow:inset ${w} ${w} ${BEVEL_LIGHT},inset ${n} ${n} ${BEVEL_DARK}`];
+        case 'QFrame::Sunken':
+            return [`box-shadow:inset ${w} ${w} ${BEVEL_DARK},inset ${n} ${n} ${BEVEL_LIGHT}`];
+        case 'QFrame::Plain':
+            return [`box-shadow:inset 0 0 0 ${w} currentColor`];
+        default:
+            throw new DesignError(`frame shadow ${shadow}`);
+    }
+}
+
+// A parent's own colours: its background only where it fills it, as in Qt.
+export function colours(props) {
+    const palette = props.take('palette') ?? {};
+    const fills = props.take('autoFillBackground') ?? false;
+    const out = [];
+    for (const [role, colour] of Object.entries(palette)) {
+        if (role === 'Window') {
+            if (fills) out.push(`background:${cssColour(colour)}`);
+        } else if (role === 'WindowText') {
+            out.push(`color:${cssColour(colour)}`);
+        } else {
+            throw new DesignError(`the palette role ${role}`);
+        }
+    }
+    return out;
+}
+
+// A label sizes itself to its caption; the designed width is kept only to
+// narrow a caption that the page's fonts widen. Labels that the desktop names
+// for assistive tools are the calculator's results.
+function label(props, { common, fontDecl }) {
+    const rect = props.need('geometry');
+    const result = common['aria-label'] !== undefined;
+    const attrs = {
+        ...common,
+        tabindex: undefined,
+        class: 'lbl',
+        'data-width': rect.width,
+        style: style([...place(rect), `line-height:${px(rect.height)}`, ...fontDecl]),
+    };
+    if (result) attrs['aria-live'] = 'off';
+    return [tag(result ? 'output' : 'span', attrs, escapeText(props.take('text') ?? ''))];
+}
+
+function lineEdit(props, { common, fontDecl }) {
+    const attrs = {
+        type: 'text',
+        ...common,
+        class: 'edit',
+        value: props.take('text') ?? '',
+        autocomplete: 'off',
+        spellcheck: 'false',
+        style: style([...box(props.need('geometry')), ...fontDecl]),
+    };
+    return [tag('input', attrs)];
+}
+
+function pushButton(props, { common, fontDecl }) {
+    const attrs = {
+        type: 'button',
+        ...common,
+        class: 'btn',
+        style: style([...box(props.need('geometry')), ...fontDecl]),
+    };
+    return [tag('button', attrs, escapeText(props.take('text') ?? ''))];
+}
+
+function plainTextEdit(props, { name, common, fontDecl }) {
+    if (props.take('tabChangesFocus') !== true) {
+        throw new DesignError(`${name}: Tab would type a tab`);
+    }
+    const wrap = props.take('lineWrapMode') ?? 'QPlainTextEdit::WidgetWidth';
+    if (wrap !== 'QPlainTextEdit::WidgetWidth' && wrap !== 'QPlainTextEdit::NoWrap') {
+        throw new DesignError(`${name}: line wrap mode ${wrap}`);
+    }
+    const x = scrollPolicy(props.take('horizontalScrollBarPolicy'));
+    const y = scrollPolicy(props.take('verticalScrollBarPolicy'));
+    const attrs = {
+        ...common,
+        class: 'memo',
+        wrap: wrap === 'QPlainTextEdit::NoWrap' ? 'off' : undefined,
+        spellcheck: 'false',
+        style: style([
+            ...box(props.need('geometry')),
+            x === y ? `overflow:${x}` : `overflow-x:${x};overflow-y:${y}`,
+            ...fontDecl,
+        ]),
+    };
+    // The parser drops a line break right after <textarea>: a text that
+    // starts with one gets another in front.
+    const text = props.take('plainText') ?? '';
+    return [tag('textarea', attrs, escapeText(text.startsWith('\n') ? `\n${text}` : text))];
+}
+
+// Qt groups the options of one parent; so does the name here.
+function radioButton(props, { common, fontDecl, group }) {
+    const input = tag('input', {
+        type: 'radio',
+        name: group,
+        ...common,
+        checked: props.take('checked') === true,
+    });
+    const css = style([...box(props.need('geometry')), ...fontDecl]);
+    const caption = tag('span', {}, escapeText(props.take('text') ?? ''));
+    return [tag('label', { class: 'opt', style: css }, input + caption)];
+}
+
+function progressBar(props, { name, common }) {
+    const minimum = props.take('minimum') ?? 0;
+    if (minimum !== 0) throw new DesignError(`${name}: a bar that starts at ${minimum}`);
+    props.take('textVisible'); // a bar on the page shows no text either way
+    const attrs = {
+        ...common,
+        class: 'bar',
+        max: props.take('maximum') ?? 100,
+        value: props.take('value') ?? 0,
+        style: style(box(props.need('geometry'))),
+    };
+    return [tag('progress', attrs, '')];
+}
+
+function frame(props, { name, common, fontDecl, ownFont, font, widget, writer }) {
+    const attrs = {
+        ...common,
+        class: 'panel',
+        role: 'group',
+        style: style([
+            ...box(props.need('geometry')),
+            ...colours(props),
+            ...bevel(props),
+            ...fontDecl,
+        ]),
+    };
+    const children = writer.children(widget, mergeFont(ownFont, font), name);
+    return [tag('div', attrs), ...children.map((line) => `    ${line}`), '</div>'];
+}
+
+// Each kind: the function that writes it, and the elements it may hold.
+export const CONTROLS = {
+    QLabel: { write: label, holds: ['property'] },
+    QLineEdit: { write: lineEdit, holds: ['property'] },
+    QPushButton: { write: pushButton, holds: ['property'] },
+    QPlainTextEdit: { write: plainTextEdit, holds: ['property'] },
+    QRadioButton: { write: radioButton, holds: ['property'] },
+    QProgressBar: { write: progressBar, holds: ['property'] },
+    QFrame: { write: frame, holds: ['property', 'widget'] },
+};

@@ -1,0 +1,97 @@
+// The page generator on Designer files it must refuse, and its font rules:
+// the page of window/earth.ui itself is held against the desktop window by
+// web/tests/page.test.mjs.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { DesignFonts } from './fonts.mjs';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+const uiPath = join(root, 'window/earth.ui');
+const designPath = join(root, 'window/design_fonts.json');
+const ui = readFileSync(uiPath, 'utf8');
+const design = JSON.parse(readFileSync(designPath, 'utf8'));
+
+function generate(source) {
+    const dir = mkdtempSync(join(tmpdir(), 'earth-page-'));
+    try {
+        const file = join(dir, 'earth.ui');
+        writeFileSync(file, source);
+        const run = spawnSync(
+            process.execPath,
+            [join(root, 'web/generate_page.mjs'), file, designPath, join(dir, 'site')],
+            { encoding: 'utf8' },
+        );
+        const html = run.status === 0 ? readFileSync(join(dir, 'site/index.html'), 'utf8') : '';
+        return { status: run.status, stderr: run.stderr.replace(`${file}: `, ''), html };
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
+}
+
+// One change to the real file each, and the message that names it.
+const LABEL1 = '<widget class="QLabel" name="Label1">';
+const refused = [
+    ['a tag closed by another', ['</ui>', '</uj>'], /^line \d+: .*"ui" != "uj"/],
+    [
+        'an unknown entity',
+        ['<string>HELP</string>', '<string>&help;</string>'],
+        /^line \d+: entity not found/,
+    ],
+    [
+        'a control the page has not',
+        ['class="QLabel" name="Label1"', 'class="QSpinBox" name="Label1"'],
+        /^Label1: the page has no control for QSpinBox/,
+    ],
+    [
+        'a property the page does not show',
+        [LABEL1, `${LABEL1}<property name="wordWrap"><bool>true</bool></property>`],
+        /^Label1: the page does not show the property wordWrap/,
+    ],
+    [
+        'a layout',
+        [LABEL1, `${LABEL1}<layout class="QVBoxLayout"/>`],
+        /^Label1: the page has no <layout>/,
+    ],
+    [
+        'a geometry that is no number',
+        ['<x>24</x><y>59</y>', '<x>24.5</x><y>59</y>'],
+        /^<x> is not a whole number: 24\.5/,
+    ],
+];
+
+for (const [what, [from, to], message] of refused) {
+    test(`refuses ${what}`, () => {
+        const changed = ui.replace(from, to);
+        assert.notEqual(changed, ui, 'the change applies to window/earth.ui');
+        const { status, stderr } = generate(changed);
+        assert.equal(status, 1);
+        assert.match(stderr, message);
+    });
+}
+
+test('reads character references and CDATA as text', () => {
+    const { status, html } = generate(
+        ui.replace('<string>HELP</string>', '<string>&#x48;E<![CDATA[L<P]]></string>'),
+    );
+    assert.equal(status, 0);
+    assert.match(html, /id="HELP1"[^>]*>HEL&lt;P</);
+});
+
+test('font families as the desktop tells serif from sans', () => {
+    const fonts = new DesignFonts(design);
+    const cases = [
+        ['ＭＳ 明朝', true],
+        ['MS Mincho', true],
+        ['ms mincho', true],
+        ['Tahoma', false],
+        ['ＭＳ ゴシック', false],
+    ];
+    for (const [family, serif] of cases) assert.equal(fonts.isMincho(family), serif, family);
+});
