@@ -36,7 +36,10 @@ void Companions::showGuide() {
         m_guide = std::make_unique<GuideWindow>(companionTexts());
         prepare(*m_guide, m_icon);
         connect(m_guide.get(), &GuideWindow::chartRequested, this, &Companions::showChart);
+        connect(m_guide.get(), &GuideWindow::impactExampleChosen, this,
+                &Companions::impactExampleChosen);
     }
+    redrawGuide();
     raise(*m_guide);
 }
 
@@ -52,6 +55,11 @@ void Companions::showChart() {
 void Companions::modelChanged() {
     // A hidden chart is brought up to date when it is shown again.
     if (m_chart && m_chart->isVisible()) redrawChart();
+    if (m_guide) redrawGuide();
+}
+
+void Companions::redrawGuide() {
+    m_guide->browser()->follow({m_model.Pi, m_model.g, m_model.Latitude});
 }
 
 void Companions::redrawChart() {

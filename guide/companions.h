@@ -9,6 +9,7 @@ namespace earth {
 struct EarthModel;
 class ChartWindow;
 class GuideWindow;
+struct ImpactExample;
 
 // The guide and the chart beside the calculator: two top-level windows of
 // their own, not modal, each built the first time it is asked for and then
@@ -33,8 +34,13 @@ public:
     GuideWindow* guide() const { return m_guide.get(); }
     ChartWindow* chart() const { return m_chart.get(); }
 
+signals:
+    // A worked example of the guide: the calculator fills its impact fields.
+    void impactExampleChosen(const ImpactExample& example);
+
 private:
     void redrawChart();
+    void redrawGuide();
 
     const EarthModel& m_model;
     QIcon m_icon;

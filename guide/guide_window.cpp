@@ -19,7 +19,7 @@ QUrl guideContents(const QString& language) {
 }
 
 GuideWindow::GuideWindow(const CompanionTexts& texts, QWidget* parent)
-    : QMainWindow(parent), m_browser(new QTextBrowser(this)) {
+    : QMainWindow(parent), m_browser(new GuideBrowser(texts, this)) {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(texts.guideTitle);
     m_browser->setObjectName(QStringLiteral("GuideText"));
@@ -49,6 +49,7 @@ GuideWindow::GuideWindow(const CompanionTexts& texts, QWidget* parent)
     connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(home, &QAction::triggered, m_browser, &QTextBrowser::home);
     connect(chart, &QAction::triggered, this, &GuideWindow::chartRequested);
+    connect(m_browser, &GuideBrowser::impactExampleChosen, this, &GuideWindow::impactExampleChosen);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 

@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QUrl>
 
-class QTextBrowser;
+#include "guide/guide_browser.h"
 
 namespace earth {
 
@@ -26,10 +26,12 @@ class GuideWindow : public QMainWindow {
 public:
     explicit GuideWindow(const CompanionTexts& texts, QWidget* parent = nullptr);
 
-    QTextBrowser* browser() const { return m_browser; }
+    GuideBrowser* browser() const { return m_browser; }
 
 signals:
     void chartRequested();
+    // A worked example's link: fill the calculator's impact fields.
+    void impactExampleChosen(const ImpactExample& example);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,7 +39,7 @@ protected:
 private:
     void applyPalette();
 
-    QTextBrowser* m_browser;
+    GuideBrowser* m_browser;
 };
 
 }  // namespace earth

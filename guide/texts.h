@@ -42,7 +42,21 @@ struct CompanionTexts {
     QString hoverSpeed;
     QString hoverForce;
     QString hoverRatio;
-    QString hours;  // the unit after a period, " 時間" or " h"
+    QString hours;             // the unit after a period, " 時間" or " h"
+    QString comparisonSeries;  // the ratio with the vertical part, cos^2
+
+    // The picture of the rotating frame: %1 the value as its field shows it.
+    QString frameTitle;
+    QString frameAxis;
+    QString frameEquator;
+    QString frameCircle;
+    QString frameHeading;     // %1: the latitude in degrees
+    QString frameGravity;     // %1: g
+    QString frameWhole;       // %1: the centrifugal force, away from the axis
+    QString frameVertical;    // %1: its part against gravity
+    QString frameHorizontal;  // %1: its part along the ground
+    QString frameSweep;       // %1: the sweep's CF
+    QString frameScale;       // %1: how many times the force arrows are magnified
 };
 
 // The texts for a locale: Japanese for a Japanese one, English otherwise.

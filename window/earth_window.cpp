@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "guide/companions.h"
+#include "guide/guide_browser.h"
 #include "runtime/errors.h"
 #include "runtime/qt_text.h"
 #include "ui_earth.h"
@@ -96,6 +97,15 @@ Companions& EarthWindow::companions() {
     if (!m_companions) {
         m_companions = std::make_unique<Companions>(*m_earth, windowIcon());
         connect(this, &EarthWindow::eventHandled, m_companions.get(), &Companions::modelChanged);
+        // As if typed: each field's text runs its change operation.
+        connect(m_companions.get(), &Companions::impactExampleChosen, this,
+                [this](const ImpactExample& example) {
+                    m_ui->EditDencity->setText(example.density);
+                    m_ui->EditSize->setText(example.diameter);
+                    m_ui->EditVelocity->setText(example.velocity);
+                    raise();
+                    activateWindow();
+                });
     }
     return *m_companions;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "earth_form/sweep_text.h"
+#include "physics/centrifugal_parts.h"
 #include "runtime/number_text.h"
 #include "runtime/qt_text.h"
 
@@ -43,15 +44,18 @@ SweepChart::SweepChart(const CompanionTexts& texts, QGraphicsItem* parent)
       m_ratio(new QLineSeries),
       m_speed(new QLineSeries),
       m_unity(new QLineSeries),
+      m_vertical(new QLineSeries),
       m_crossing(marker(texts.crossingSeries, 11)),
       m_todayRatio(marker(texts.todaySeries, 9)),
       m_todaySpeed(marker(texts.todaySeries, 9)) {
     m_ratio->setName(texts.ratioSeries);
     m_speed->setName(texts.speedSeries);
     m_unity->setName(texts.unitySeries);
+    m_vertical->setName(texts.comparisonSeries);
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{
-             m_ratio, m_speed, m_unity, m_crossing, m_todayRatio, m_todaySpeed})
+             m_ratio, m_speed, m_unity, m_crossing, m_todayRatio, m_todaySpeed, m_vertical})
         addSeries(s);
+    m_vertical->setVisible(false);
 
     styleSeries();
 
@@ -87,6 +91,12 @@ void SweepChart::styleSeries() {
     dashed.setStyle(Qt::DashLine);
     dashed.setWidthF(1);
     m_unity->setPen(dashed);
+    // The same quantity as the ratio in another form: its colour, another stroke.
+    QPen comparison = m_vertical->pen();
+    comparison.setColor(m_ratio->color());
+    comparison.setStyle(Qt::DashDotLine);
+    comparison.setWidthF(1.5);
+    m_vertical->setPen(comparison);
     m_todayRatio->setColor(m_ratio->color());
     m_todaySpeed->setColor(m_speed->color());
     showLegendEntries();
@@ -97,6 +107,27 @@ void SweepChart::showLegendEntries() {
     for (QLegendMarker* entry : legend()->markers(m_todaySpeed)) entry->setVisible(false);
     for (QLegendMarker* entry : legend()->markers(m_crossing))
         entry->setVisible(m_crossing->count() > 0);
+    // The comparison's entry stays, dimmed while the line is hidden, and
+    // clicking it shows or hides the line.
+    for (QLegendMarker* entry : legend()->markers(m_vertical)) {
+        entry->setVisible(true);
+        QBrush label = entry->labelBrush();
+        QColor colour = legend()->labelColor();
+        if (!m_vertical->isVisible()) colour.setAlphaF(0.5);
+        label.setColor(colour);
+        entry->setLabelBrush(label);
+        connect(entry, &QLegendMarker::clicked, this, &SweepChart::toggleComparison,
+                Qt::UniqueConnection);
+    }
+}
+
+void SweepChart::setComparisonShown(bool shown) {
+    m_vertical->setVisible(shown);
+    showLegendEntries();
+}
+
+void SweepChart::toggleComparison() {
+    setComparisonShown(!m_vertical->isVisible());
 }
 
 void SweepChart::replaceValueAxis(QAbstractAxis*& axis, Qt::Alignment side, const QString& title,
@@ -137,11 +168,15 @@ void SweepChart::replaceValueAxis(QAbstractAxis*& axis, Qt::Alignment side, cons
 
 void SweepChart::setData(const ChartData& data) {
     m_data = data;
-    QList<QPointF> ratio, speed;
+    QList<QPointF> ratio, speed, vertical;
+    const extended c = latitudeCosine(data.inputs.Pi, data.inputs.Latitude);
     double ratioLow = 1, ratioHigh = 1;  // the line at 1 is always in view
     double speedLow = data.rows.front().v, speedHigh = speedLow;
     for (const SweepRow& row : data.rows) {
         ratio.append({row.T, row.Retio});
+        const double upright = verticalRatio(int(&row - data.rows.data()) + 1, c, data.inputs.g);
+        vertical.append({row.T, upright});
+        ratioHigh = std::max(ratioHigh, upright);
         speed.append({row.T, row.v});
         ratioLow = std::min(ratioLow, row.Retio);
         ratioHigh = std::max(ratioHigh, row.Retio);
@@ -150,6 +185,7 @@ void SweepChart::setData(const ChartData& data) {
     }
     m_ratio->replace(ratio);
     m_speed->replace(speed);
+    m_vertical->replace(vertical);
     const auto* period = static_cast<QLogValueAxis*>(m_periodAxis);
     m_unity->replace({{period->min(), 1}, {period->max(), 1}});
 
@@ -175,7 +211,7 @@ void SweepChart::setData(const ChartData& data) {
              outcome);
 
     replaceValueAxis(m_ratioAxis, Qt::AlignLeft, m_texts.ratioAxis, ratioLow, ratioHigh,
-                     {m_ratio, m_unity, m_crossing, m_todayRatio});
+                     {m_ratio, m_unity, m_crossing, m_todayRatio, m_vertical});
     replaceValueAxis(m_speedAxis, Qt::AlignRight, m_texts.speedAxis, speedLow, speedHigh,
                      {m_speed, m_todaySpeed});
 }

@@ -37,6 +37,11 @@ public:
     QLineSeries* ratioSeries() const { return m_ratio; }
     QLineSeries* speedSeries() const { return m_speed; }
     QScatterSeries* crossingSeries() const { return m_crossing; }
+    // The ratio with the vertical part of the real centrifugal force (cos^2
+    // of the latitude) beside the program's (cos^4): hidden until its legend
+    // entry is clicked.
+    QLineSeries* comparisonSeries() const { return m_vertical; }
+    void setComparisonShown(bool shown);
 
     // The index of the row nearest to a period on the logarithmic axis.
     int nearestRow(double period) const;
@@ -44,6 +49,7 @@ public:
     QString describeRow(int index) const;
 
 private:
+    void toggleComparison();
     void styleSeries();
     void showLegendEntries();
     void replaceValueAxis(QAbstractAxis*& axis, Qt::Alignment side, const QString& title,
@@ -54,6 +60,7 @@ private:
     QLineSeries* m_ratio;
     QLineSeries* m_speed;
     QLineSeries* m_unity;
+    QLineSeries* m_vertical;
     QScatterSeries* m_crossing;
     QScatterSeries* m_todayRatio;
     QScatterSeries* m_todaySpeed;

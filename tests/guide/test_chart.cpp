@@ -21,6 +21,7 @@
 #include "guide/chart/chart_window.h"
 #include "guide/chart/sweep_chart.h"
 #include "guide/texts.h"
+#include "physics/centrifugal_parts.h"
 #include "runtime/number_text.h"
 #include "runtime/qt_text.h"
 #include "tests/support/earth_fixture.h"
@@ -105,6 +106,8 @@ private slots:
     void noCrossing();
     void hover_data();
     void hover();
+    void comparisonLine_data();
+    void comparisonLine();
     void svgHoldsBothSeries();
     void pngAndPdf_data();
     void pngAndPdf();
@@ -138,6 +141,51 @@ void ChartTest::points() {
         QCOMPARE(chart.speedSeries()->at(k), QPointF(row.T, row.v));
         QCOMPARE(toQString(sweepLine(chart.data().rows[k])), log.at(k));
     }
+}
+
+void ChartTest::comparisonLine_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("factor");  // the comparison over the program's ratio, 1 / cos^2
+    QTest::newRow("equator") << 0.0 << 1.0;
+    QTest::newRow("35") << 35.0 << 1 / std::pow(std::cos(35 * M_PI / 180), 2);
+    QTest::newRow("60") << 60.0 << 4.0;
+    QTest::newRow("beyond the pole") << 120.0 << 4.0;
+}
+
+// The comparison line: the ratio with the vertical part (cos^2) beside the
+// program's (cos^4), hidden until its legend entry is clicked, then shown
+// until it is clicked again.
+void ChartTest::comparisonLine() {
+    QFETCH(double, latitude);
+    QFETCH(double, factor);
+    auto* shownChart = new SweepChart(companionTexts());
+    QChartView view(shownChart);  // legend entries are visible on a shown chart only
+    view.show();
+    SweepChart& chart = *shownChart;
+    chart.setData(chartData(at(latitude)));
+    QLineSeries* comparison = chart.comparisonSeries();
+    QCOMPARE(comparison->name(), companionTexts().comparisonSeries);
+    QCOMPARE(comparison->count(), kSweepRows);
+    const extended c = latitudeCosine(3.141592, latitude);
+    for (int k = 0; k < kSweepRows; ++k) {
+        const QPointF point = comparison->at(k);
+        const SweepRow& row = chart.data().rows[std::size_t(k)];
+        QCOMPARE(point.x(), row.T);
+        QCOMPARE(point.y(), verticalRatio(k + 1, c, 9.80665));
+        // The program's force is the vertical part times cos^2 once more.
+        QVERIFY(std::fabs(point.y() / row.Retio / factor - 1) < 1e-5);
+    }
+
+    const QList<QLegendMarker*> entries = chart.legend()->markers(comparison);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(!comparison->isVisible());
+    QVERIFY(entries[0]->isVisible());
+    emit entries[0]->clicked();
+    QVERIFY(comparison->isVisible());
+    QVERIFY(chart.legend()->markers(comparison)[0]->isVisible());
+    emit chart.legend()->markers(comparison)[0]->clicked();
+    QVERIFY(!comparison->isVisible());
+    QVERIFY(chart.legend()->markers(comparison)[0]->isVisible());
 }
 
 void ChartTest::crossing_data() {

@@ -88,11 +88,16 @@ export class PageWriter {
         for (const action of elements(window, 'action')) {
             const props = new Properties(action);
             texts.set(nameOf(action), props.need('text'));
+            // The entries' tips say that F1 opens the desktop's guide; the page
+            // has no guide, so it leaves them out.
+            props.take('toolTip');
+            props.take('statusTip');
             props.done();
         }
         expectOnly(bar, ['property', 'addaction']);
         const barProps = new Properties(bar);
         barProps.take('geometry'); // the bar is as wide as the window it is in
+        barProps.take('toolTip'); // the entries' tip, left out as theirs are
         barProps.done();
         const items = elements(bar, 'addaction').map((a) => {
             const name = nameOf(a);
