@@ -13,13 +13,6 @@ using U128 = unsigned __int128;
 
 constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
 
-// std::bit_cast, which Emscripten's C++ library does not have yet.
-template <class To, class From>
-To bitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From));
-    return __builtin_bit_cast(To, from);
-}
-
 }  // namespace
 
 SoftExtended SoftExtended::fromParts(bool negative, std::uint64_t significand, int exponent) {
@@ -124,49 +117,6 @@ SoftExtended SoftExtended::divideSpecial(const SoftExtended& a, const SoftExtend
     return zero;
 }
 
-SoftExtended::SoftExtended(double value) {
-    const auto bits = bitCast<std::uint64_t>(value);
-    m_negative = bits >> 63;
-    const int field = int(bits >> 52) & 0x7FF;
-    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
-    if (field == 0x7FF) {
-        m_exponent = kSpecialExponent;
-        m_significand = fraction == 0 ? kTopBit : kTopBit | kTopBit >> 1;
-        if (fraction != 0) m_negative = false;
-    } else if (field == 0 && fraction == 0) {
-        // a zero, with its sign
-    } else if (field == 0) {  // subnormal: normal here
-        const int shift = std::countl_zero(fraction);
-        m_significand = fraction << shift;
-        m_exponent = -1074 + 63 - shift;
-    } else {
-        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
-        m_exponent = field - 1023;
-    }
-}
-
-double SoftExtended::toDouble() const {
-    const std::uint64_t sign = std::uint64_t(m_negative) << 63;
-    if (isZero()) return bitCast<double>(sign);
-    if (isNan()) return std::numeric_limits<double>::quiet_NaN();
-    const int e = m_exponent;
-    if (e > 1023) return bitCast<double>(sign | std::uint64_t(0x7FF) << 52);  // infinity too
-    // Bits of the significand that do not fit: 11 for a normal double, more
-    // for a subnormal one.
-    const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
-    if (dropped > 64) return bitCast<double>(sign);  // below half the smallest subnormal
-    const std::uint64_t m = m_significand;
-    std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
-    const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
-    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
-    if (rest > half || (rest == half && (kept & 1))) ++kept;
-    // A carry out of the significand moves into the exponent field by itself,
-    // up to infinity.
-    const std::uint64_t bits =
-        e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
-    return bitCast<double>(sign | bits);
-}
-
 SoftExtended::operator std::int64_t() const {
     if (!isRegular() || m_exponent < 0) return 0;
     assert(m_exponent <= 63);
@@ -203,33 +153,47 @@ SoftExtended SoftExtendedRounding::round(bool negative, const BigUnsigned& v, st
 // ---- square root ----------------------------------------------------------
 
 // The integer square root of the 64-bit significand widened to 128 bits,
-// rounded once.
+// rounded once: a double estimate, one Newton step in integers, the last unit
+// set exactly.
 SoftExtended squareRoot(const SoftExtended& x) {
-    if (x.isZero() || x.isNan()) return x;
-    if (x.negative()) return SoftExtended::quietNan();
-    if (x.isInfinite()) return x;
+    if (!x.isFiniteNonZero() || x.negative()) [[unlikely]] {
+        if (x.isZero() || x.isNan()) return x;
+        if (x.negative()) return SoftExtended::quietNan();
+        return x;  // +infinity
+    }
+    using I128 = __int128;
     // x = m * 2^t = M * 2^(2h), with M = m * 2^64 or m * 2^63 in [2^126, 2^128).
     const std::int64_t t = std::int64_t(x.exponent()) - 63;
-    const int widen = t % 2 == 0 ? 64 : 63;
-    const U128 M = U128(x.significand()) << widen;
-    const std::int64_t h = (t - widen) / 2;
-    // s = floor(sqrt(M)), in [2^63, 2^64): a double estimate good to 53 bits,
-    // corrected by (M - s^2) / 2s, which a double holds to a unit, then exact.
-    const double estimate = std::sqrt(static_cast<double>(M));
-    std::uint64_t s = estimate >= 0x1p64 ? ~std::uint64_t(0) : std::uint64_t(estimate);
-    const U128 square = U128(s) * s;
-    const double residual =
-        square <= M ? static_cast<double>(M - square) : -static_cast<double>(square - M);
-    s += std::uint64_t(std::int64_t(residual / (2 * static_cast<double>(s))));
-    while (U128(s) * s > M) --s;
-    while (s != ~std::uint64_t(0) && U128(s + 1) * (s + 1) <= M) ++s;
-    // Round up when M - s^2 > s, that is when sqrt(M) > s + 1/2; no ties.
+    const int odd = int(t & 1);
+    const std::uint64_t m = x.significand();
+    const U128 M = U128(m) << (64 - odd);
+    const std::int64_t h = (t - 64 + odd) / 2;
+    // sqrt(M) = sqrt(m / 2^odd) * 2^32, good to 52 bits: s within 2^13 of it.
+    const double scaled = static_cast<double>(m) * (odd ? 0.5 : 1.0);
+    const double halfInverseSquare = 0.5 / scaled;  // beside the square root, not after it
+    const double root = std::sqrt(scaled);
+    const double halfInverse = root * halfInverseSquare;  // 1 / 2 root
+    std::uint64_t s = root >= 0x1p32 ? ~std::uint64_t(0) : std::uint64_t(root * 0x1p32);
+    // One Newton step, s += (M - s^2) / 2s: then within a unit of floor(sqrt(M))
+    // (2^32 / 2s is halfInverse / 2^32).
+    I128 r = I128(M - U128(s) * s);
+    s += std::uint64_t(
+        std::int64_t(double(std::int64_t(r >> 32)) * halfInverse));  // (r / 2^32) * (2^32 / 2s)
+    // The last unit exactly, without branches (the way it goes is a coin toss):
+    // s = floor(sqrt(M)), r = M - s^2 from 0 to 2s.
+    r = I128(M - U128(s) * s);
+    const bool over = r < 0;
+    s -= over;
+    r += I128(over) * (2 * I128(s) + 1);
+    const bool under = r > 2 * I128(s);
+    r -= I128(under) * (2 * I128(s) + 1);
+    s += under;
+    // Round up when r > s, that is when sqrt(M) > s + 1/2; no ties.
     std::int64_t exponent = 63 + h;
-    if (M - U128(s) * s > s) {
-        if (++s == 0) {
-            s = kTopBit;
-            ++exponent;
-        }
+    s += r > I128(s);
+    if (s == 0) [[unlikely]] {
+        s = kTopBit;
+        ++exponent;
     }
     return SoftExtended::fromParts(false, s, int(exponent));
 }

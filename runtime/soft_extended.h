@@ -135,13 +135,9 @@ public:
         const bool negative = a.m_negative != b.m_negative;
         if (!(a.isRegular() && b.isRegular())) [[unlikely]]
             return multiplySpecial(a, b);
-        U128 product = U128(a.m_significand) * b.m_significand;  // from 2^126 up to 2^128
-        int exponent = a.m_exponent + b.m_exponent + 1;
-        if (!(product >> 127)) {
-            product <<= 1;
-            --exponent;
-        }
-        return round(negative, product, exponent);
+        const U128 product = U128(a.m_significand) * b.m_significand;  // from 2^126 up to 2^128
+        const int below = 1 - int(product >> 127);
+        return round(negative, product << below, a.m_exponent + b.m_exponent + 1 - below);
     }
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
         const bool negative = a.m_negative != b.m_negative;
@@ -216,10 +212,10 @@ private:
         const std::uint64_t low = std::uint64_t(r);
         if (exponent < kMinExponent || exponent > kMaxExponent) [[unlikely]]
             return roundOutOfRange(negative, r, exponent);
-        if (low > kTopBit || (low == kTopBit && (high & 1))) {
-            if (++high == 0) [[unlikely]]
-                return carried(negative, exponent);
-        }
+        // Without branches: which way a result rounds is a coin toss.
+        high += std::uint64_t(low > kTopBit) | (std::uint64_t(low == kTopBit) & high);
+        if (high == 0) [[unlikely]]
+            return carried(negative, exponent);
         SoftExtended result;
         result.m_significand = high;
         result.m_exponent = exponent;
@@ -251,9 +247,9 @@ private:
             y = y >> gap | U128(dropped);
         }
         if (sameSign) {
-            U128 sum = x + y;
-            if (sum >> 127) return round(largeNegative, sum, large.m_exponent + 1);
-            return round(largeNegative, sum << 1, large.m_exponent);
+            const U128 sum = x + y;
+            const int carry = int(sum >> 127);
+            return round(largeNegative, sum << (1 - carry), large.m_exponent + carry);
         }
         U128 difference = x - y;
         if (difference == 0) return SoftExtended();  // x - x is +0
@@ -308,6 +304,51 @@ struct DecimalDigits {
     int exponent;
 };
 DecimalDigits leadingDecimalDigits(const SoftExtended& magnitude, int count);
+
+// std::bit_cast is spelt __builtin_bit_cast: Emscripten's C++ library lacks it.
+inline SoftExtended::SoftExtended(double value) {
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
+    m_negative = bits >> 63;
+    const int field = int(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    if (field == 0x7FF) {
+        m_exponent = kSpecialExponent;
+        m_significand = fraction == 0 ? kTopBit : kTopBit | kTopBit >> 1;
+        if (fraction != 0) m_negative = false;
+    } else if (field == 0 && fraction == 0) {
+        // a zero, with its sign
+    } else if (field == 0) {  // subnormal: normal here
+        const int shift = std::countl_zero(fraction);
+        m_significand = fraction << shift;
+        m_exponent = -1074 + 63 - shift;
+    } else {
+        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
+        m_exponent = field - 1023;
+    }
+}
+
+inline double SoftExtended::toDouble() const {
+    const std::uint64_t sign = std::uint64_t(m_negative) << 63;
+    if (isZero()) return __builtin_bit_cast(double, sign);
+    if (isNan()) return std::numeric_limits<double>::quiet_NaN();
+    const int e = m_exponent;
+    if (e > 1023)
+        return __builtin_bit_cast(double, sign | std::uint64_t(0x7FF) << 52);  // infinity too
+    // Bits of the significand that do not fit: 11 for a normal double, more
+    // for a subnormal one.
+    const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
+    if (dropped > 64) return __builtin_bit_cast(double, sign);  // below half the smallest subnormal
+    const std::uint64_t m = m_significand;
+    std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
+    const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
+    kept += std::uint64_t(rest > half) | (std::uint64_t(rest == half) & kept);
+    // A carry out of the significand moves into the exponent field by itself,
+    // up to infinity.
+    const std::uint64_t bits =
+        e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
+    return __builtin_bit_cast(double, sign | bits);
+}
 
 }  // namespace earth
 
