@@ -135,12 +135,17 @@ std::optional<SoftExtended> tryCosine(const SoftExtended& x, unsigned precision)
 SoftExtended cosine(SoftExtended x) {
     if (x.isZero()) return 1;
     if (!x.isFiniteNonZero()) return SoftExtended::quietNan();
+    // Below 2^-33, 1 - x^2/2 lies within a quarter unit below 1: it rounds to
+    // 1 (and the fixed point below would see no bits of x).
+    if (x.exponent() < -33) return 1;
     // 192 bits almost always decide; a cosine of a 64-bit argument never comes
     // close enough to a rounding boundary to need many more.
-    for (unsigned precision = 192;; precision *= 2) {
+    unsigned precision = 192;
+    for (; precision < 65536; precision *= 2) {
         if (const std::optional<SoftExtended> c = tryCosine(x, precision)) return *c;
-        assert(precision < 65536);
     }
+    assert(false);
+    return tryCosine(x, precision).value_or(SoftExtended::quietNan());
 }
 
 }  // namespace earth

@@ -182,15 +182,15 @@ SoftExtended squareRoot(const SoftExtended& x) {
     // The last unit exactly, without branches (the way it goes is a coin toss):
     // s = floor(sqrt(M)), r = M - s^2 from 0 to 2s.
     r = I128(M - U128(s) * s);
-    const bool over = r < 0;
+    const std::uint64_t over = std::uint64_t(U128(r) >> 127);  // r < 0
     s -= over;
-    r += I128(over) * (2 * I128(s) + 1);
-    const bool under = r > 2 * I128(s);
-    r -= I128(under) * (2 * I128(s) + 1);
+    r += -I128(over) & (2 * I128(s) + 1);
+    const std::uint64_t under = std::uint64_t(U128(2 * I128(s) - r) >> 127);  // r > 2s
+    r -= -I128(under) & (2 * I128(s) + 1);
     s += under;
     // Round up when r > s, that is when sqrt(M) > s + 1/2; no ties.
     std::int64_t exponent = 63 + h;
-    s += r > I128(s);
+    s += std::uint64_t(U128(I128(s) - r) >> 127);
     if (s == 0) [[unlikely]] {
         s = kTopBit;
         ++exponent;
