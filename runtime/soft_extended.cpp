@@ -166,7 +166,7 @@ SoftExtended squareRoot(const SoftExtended& x) {
     const std::int64_t t = std::int64_t(x.exponent()) - 63;
     const int odd = int(t & 1);
     const std::uint64_t m = x.significand();
-    const U128 M = U128(m) << (64 - odd);
+    const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
     const std::int64_t h = (t - 64 + odd) / 2;
     // sqrt(M) = sqrt(m / 2^odd) * 2^32, good to 52 bits: s within 2^13 of it.
     const double scaled = static_cast<double>(m) * (odd ? 0.5 : 1.0);
@@ -176,12 +176,12 @@ SoftExtended squareRoot(const SoftExtended& x) {
     std::uint64_t s = root >= 0x1p32 ? ~std::uint64_t(0) : std::uint64_t(root * 0x1p32);
     // One Newton step, s += (M - s^2) / 2s: then within a unit of floor(sqrt(M))
     // (2^32 / 2s is halfInverse / 2^32).
-    I128 r = I128(M - U128(s) * s);
+    I128 r = I128(M - SoftExtended::multiply(s, s));
     s += std::uint64_t(
         std::int64_t(double(std::int64_t(r >> 32)) * halfInverse));  // (r / 2^32) * (2^32 / 2s)
     // The last unit exactly, without branches (the way it goes is a coin toss):
     // s = floor(sqrt(M)), r = M - s^2 from 0 to 2s.
-    r = I128(M - U128(s) * s);
+    r = I128(M - SoftExtended::multiply(s, s));
     const std::uint64_t over = std::uint64_t(U128(r) >> 127);  // r < 0
     s -= over;
     r += -I128(over) & (2 * I128(s) + 1);

@@ -135,9 +135,10 @@ public:
         const bool negative = a.m_negative != b.m_negative;
         if (!(a.isRegular() && b.isRegular())) [[unlikely]]
             return multiplySpecial(a, b);
-        const U128 product = U128(a.m_significand) * b.m_significand;  // from 2^126 up to 2^128
-        const int below = 1 - int(product >> 127);
-        return round(negative, product << below, a.m_exponent + b.m_exponent + 1 - below);
+        const U128 product = multiply(a.m_significand, b.m_significand);  // 2^126 up to 2^128
+        const bool below = !(product >> 127);
+        return round(negative, below ? product << 1 : product,
+                     a.m_exponent + b.m_exponent + 1 - int(below));
     }
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
         const bool negative = a.m_negative != b.m_negative;
@@ -147,13 +148,11 @@ public:
         // rounding: below, at or above half a unit.
         const std::uint64_t d = b.m_significand;
         int exponent = a.m_exponent - b.m_exponent;
-        U128 dividend = U128(a.m_significand) << 63;
-        if (a.m_significand < d) {
-            dividend <<= 1;
-            --exponent;
-        }
+        const bool smaller = a.m_significand < d;
+        const U128 dividend = smaller ? U128(a.m_significand) << 64 : U128(a.m_significand) << 63;
+        exponent -= int(smaller);
         const std::uint64_t q = std::uint64_t(dividend / d);
-        const std::uint64_t r = std::uint64_t(dividend - U128(q) * d);
+        const std::uint64_t r = std::uint64_t(dividend - multiply(q, d));
         const std::uint64_t rest = r == 0 ? 0 : r < d - r ? 1 : r == d - r ? kTopBit : kTopBit | 1;
         return round(negative, U128(q) << 64 | rest, exponent);
     }
@@ -192,6 +191,43 @@ private:
     bool isRegular() const {
         return std::uint32_t(m_exponent - kMinSubnormalExponent) <=
                std::uint32_t(kMaxExponent - kMinSubnormalExponent);
+    }
+
+    // 128-bit products and shifts by a variable count. WebAssembly has 64-bit
+    // integers only, and its compilers call a library function for each of
+    // these; here they are spelt out in 64-bit operations instead.
+    static U128 multiply(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+        const std::uint64_t al = std::uint32_t(a), ah = a >> 32;
+        const std::uint64_t bl = std::uint32_t(b), bh = b >> 32;
+        const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl;
+        const std::uint64_t middle = (ll >> 32) + std::uint32_t(lh) + std::uint32_t(hl);
+        const std::uint64_t high = ah * bh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+        return U128(high) << 64 | (middle << 32 | std::uint32_t(ll));
+#else
+        return U128(a) * b;
+#endif
+    }
+    // x << n and x >> n for n from 0 to 127.
+    static U128 shiftLeft(U128 x, int n) {
+#if defined(__wasm__)
+        const std::uint64_t high = std::uint64_t(x >> 64), low = std::uint64_t(x);
+        if (n >= 64) return U128(low << (n - 64)) << 64;
+        if (n == 0) return x;
+        return U128(high << n | low >> (64 - n)) << 64 | U128(low << n);
+#else
+        return x << n;
+#endif
+    }
+    static U128 shiftRight(U128 x, int n) {
+#if defined(__wasm__)
+        const std::uint64_t high = std::uint64_t(x >> 64), low = std::uint64_t(x);
+        if (n >= 64) return U128(high >> (n - 64));
+        if (n == 0) return x;
+        return U128(high >> n) << 64 | U128(low >> n | high << (64 - n));
+#else
+        return x >> n;
+#endif
     }
 
     // |a| < |b| for finite or infinite values.
@@ -243,18 +279,18 @@ private:
         if (gap >= 128) {
             y = 1;
         } else if (gap > 0) {
-            const bool dropped = gap > 63 && (y << (128 - gap)) != 0;
-            y = y >> gap | U128(dropped);
+            const bool dropped = gap > 63 && shiftLeft(y, 128 - gap) != 0;
+            y = shiftRight(y, gap) | U128(dropped);
         }
         if (sameSign) {
             const U128 sum = x + y;
-            const int carry = int(sum >> 127);
-            return round(largeNegative, sum << (1 - carry), large.m_exponent + carry);
+            const bool carry = sum >> 127;
+            return round(largeNegative, carry ? sum : sum << 1, large.m_exponent + int(carry));
         }
         U128 difference = x - y;
         if (difference == 0) return SoftExtended();  // x - x is +0
         const int shift = countlZero(difference);
-        return round(largeNegative, difference << shift, large.m_exponent + 1 - shift);
+        return round(largeNegative, shiftLeft(difference, shift), large.m_exponent + 1 - shift);
     }
 
     static int countlZero(U128 x) {
@@ -267,6 +303,7 @@ private:
     static SoftExtended divideSpecial(const SoftExtended& a, const SoftExtended& b);
 
     friend class SoftExtendedRounding;
+    friend SoftExtended squareRoot(const SoftExtended& x);
 
     std::uint64_t m_significand = 0;
     std::int32_t m_exponent = kZeroExponent;
