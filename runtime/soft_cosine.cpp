@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -36,20 +37,23 @@ BigUnsigned arctanOfInverse(std::uint32_t k, unsigned bits) {
 // for: a cosine of a huge argument asks for some 16,700 bits.
 class PiBits {
 public:
-    // pi * 2^bits and 2/pi * 2^bits, each within a unit.
-    BigUnsigned pi(unsigned bits) {
-        const std::lock_guard lock(m_mutex);
-        reach(bits);
-        return m_pi >> (m_bits - bits);
-    }
-    BigUnsigned twoOverPi(unsigned bits) {
-        const std::lock_guard lock(m_mutex);
-        reach(bits);
-        return m_twoOverPi >> (m_bits - bits);
-    }
+    // pi * 2^bits and 2/pi * 2^bits, each within a unit; each kept for the
+    // next call that asks for as many bits (every cosine of an argument below 1
+    // asks for the same).
+    const BigUnsigned& pi(unsigned bits) { return kept(m_keptPi, m_pi, bits); }
+    const BigUnsigned& twoOverPi(unsigned bits) { return kept(m_keptTwoOverPi, m_twoOverPi, bits); }
 
 private:
     static constexpr unsigned kGuard = 64;
+
+    const BigUnsigned& kept(std::map<unsigned, BigUnsigned>& cache, const BigUnsigned& value,
+                            unsigned bits) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = cache.find(bits);
+        if (found != cache.end()) return found->second;
+        reach(bits);
+        return cache.emplace(bits, value >> (m_bits - bits)).first->second;
+    }
 
     void reach(unsigned bits) {
         if (bits <= m_bits) return;
@@ -71,6 +75,8 @@ private:
     }
 
     std::mutex m_mutex;
+    std::map<unsigned, BigUnsigned> m_keptPi;  // map: what it hands out stays where it is
+    std::map<unsigned, BigUnsigned> m_keptTwoOverPi;
     unsigned m_bits = 0;
     BigUnsigned m_pi;
     BigUnsigned m_twoOverPi;
@@ -93,7 +99,8 @@ std::optional<SoftExtended> tryCosine(const SoftExtended& x, unsigned precision)
     const int t = x.exponent() - 63;  // |x| = m * 2^t
     // y = |x| * 2/pi = m * C * 2^(t - B), with C = 2/pi * 2^B within a unit:
     // an error below 2^(64 + t - B) <= 2^-(P + 16).
-    const unsigned B = unsigned(std::max(64 + t, 0)) + P + 16;
+    // (Below 1, the bits for 1 serve: more bits of 2/pi only make y closer.)
+    const unsigned B = 64 + unsigned(std::max(t, 0)) + P + 16;
     const BigUnsigned y = BigUnsigned(m) * piBits().twoOverPi(B);
     const unsigned F = unsigned(std::int64_t(B) - t);  // y's fraction bits
     // y = k + f with k an integer and |f| <= 1/2, f to P bits (within a unit).
@@ -138,9 +145,10 @@ SoftExtended cosine(SoftExtended x) {
     // Below 2^-33, 1 - x^2/2 lies within a quarter unit below 1: it rounds to
     // 1 (and the fixed point below would see no bits of x).
     if (x.exponent() < -33) return 1;
-    // 192 bits almost always decide; a cosine of a 64-bit argument never comes
-    // close enough to a rounding boundary to need many more.
-    unsigned precision = 192;
+    // 128 bits almost always decide (the bound leaves about 2^-55 of the cases
+    // open); a cosine of a 64-bit argument never comes close enough to a
+    // rounding boundary to need many more.
+    unsigned precision = 128;
     for (; precision < 65536; precision *= 2) {
         if (const std::optional<SoftExtended> c = tryCosine(x, precision)) return *c;
     }
