@@ -1,10 +1,14 @@
 // The x87 format against the software extended type (SoftExtended, which arm64
-// uses), in one run: the integration loops (product, square root, stores), the
-// sweep with its cosine and its texts, and the cosine alone beside glibc's cosl.
+// and WebAssembly use), in one run: the integration loops (product, square
+// root, stores), the floor of the software type's loop (the same integer
+// operations without rounding), the sweep with its cosine and its texts, and
+// the cosine alone beside glibc's cosl.
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "bench/bare_integration.h"
 #include "runtime/checked_math.h"
@@ -32,6 +36,49 @@ BENCHMARK_TEMPLATE(BM_Integration, Soft)
     ->Arg(1)
     ->ArgName("withoutCore")
     ->Unit(benchmark::kMillisecond);
+
+// The software type's integration loop without what makes it a float: the
+// same integer products, sum and normalising shifts on the significands of the
+// same operands (unpacked from and packed into doubles), with no rounding, no
+// exponent range and no special values. What the software loop cannot beat.
+double integerFloor(int first, earth::Rings& rings, bool squareRoots) {
+    using U128 = unsigned __int128;
+    const auto significand = [](double x) {
+        return (std::bit_cast<std::uint64_t>(x) | std::uint64_t(1) << 52) << 11;
+    };
+    const auto pack = [](U128 v) {
+        const int shift = std::countl_zero(std::uint64_t(v >> 64));
+        return std::bit_cast<double>(std::uint64_t(v << shift >> 75) | std::uint64_t(1023) << 52);
+    };
+    const std::uint64_t c = significand(3.1e17);
+    for (int j = first; j <= earth::kLastRing; ++j) {
+        const std::uint64_t d = significand(earth::layers::density(j));
+        double sum = 0;
+        for (int i = 0; i <= j; ++i) {
+            const std::uint64_t squares = std::uint64_t(100 * (j * j - i * i) + 1);
+            const int shift = std::countl_zero(squares);
+            std::uint64_t x = squares << shift;
+            if (squareRoots) x = std::uint64_t(std::sqrt(double(x))) << 32;
+            const double term = pack(U128(std::uint64_t(U128(x) * c >> 64)) * d);
+            sum = pack((U128(significand(sum)) << 63) + (U128(significand(term)) << 62));
+        }
+        rings[std::size_t(j)] = sum;
+    }
+    return rings[earth::kLastRing];
+}
+
+void BM_IntegerFloor(benchmark::State& state) {
+    const int first = state.range(0) ? earth::kFirstMantleRing : 0;
+    earth::Rings rings{};
+    for (auto _ : state) benchmark::DoNotOptimize(integerFloor(first, rings, false));
+}
+BENCHMARK(BM_IntegerFloor)->Arg(0)->Arg(1)->ArgName("withoutCore")->Unit(benchmark::kMillisecond);
+
+void BM_MassIntegerFloor(benchmark::State& state) {
+    earth::Rings rings{};
+    for (auto _ : state) benchmark::DoNotOptimize(integerFloor(0, rings, true));
+}
+BENCHMARK(BM_MassIntegerFloor)->Unit(benchmark::kMillisecond);
 
 template <class X>
 void BM_MassIntegration(benchmark::State& state) {

@@ -3,9 +3,13 @@
 //    against the page from navigation to interactive (start-up done and the
 //    next frame drawn), served from loopback, and against the same page
 //    without the calculator (the floor of this window in this browser);
+//  - the calculator's own part of the page's start-up (from the module ready
+//    to start-up done: the sweep's log and the impact, formatted);
 //  - a latitude keystroke: the desktop window's (bench_window, BM_LatiChange,
 //    short log, painting included) against the page's input event handled,
 //    and handled and laid out;
+//  - a liquid-core keystroke: a digit typed into EditVelocity with RadioNC
+//    chosen, the impact with the integration, handled on the page;
 //  - the core-less integration: WebAssembly against the native build, both in
 //    the software extended type (web_integration).
 // Prints medians and their ratios.
@@ -39,7 +43,8 @@ async function pageLoad(where = '') {
     await open(page, url + where);
     const ms = await page.evaluate(() => new Promise((resolve) => {
         const ready = performance.getEntriesByName('earth-ready')[0].startTime;
-        requestAnimationFrame(() => setTimeout(() => resolve([ready, performance.now()])));
+        const core = performance.getEntriesByName('earth-core')[0]?.startTime ?? ready;
+        requestAnimationFrame(() => setTimeout(() => resolve([ready, performance.now(), ready - core])));
     }));
     await context.close();
     return ms;
@@ -50,13 +55,14 @@ function desktopStartup() {
     return Number(out.toString().trim().split(/\s+/)[0]);
 }
 
-const desktop = [], done = [], interactive = [], floor = [], empty = [];
+const desktop = [], done = [], interactive = [], floor = [], empty = [], calculator = [];
 await pageLoad();  // the browser's own first start is not the page's
 for (let i = 0; i < runs; ++i) {
     desktop.push(desktopStartup());
-    const [r, shown] = await pageLoad();
+    const [r, shown, work] = await pageLoad();
     done.push(r);
     interactive.push(shown);
+    calculator.push(work);
     floor.push((await pageLoad('floor/'))[1]);
     empty.push((await pageLoad('empty.html'))[1]);
 }
@@ -87,6 +93,23 @@ const [handled, drawn] = await page.evaluate(async (count) => {
     }
     return [handled, drawn];
 }, 40);
+// Keystrokes in the velocity field with the liquid core left out: each one
+// runs the impact and the core-less integration.
+const liquidCore = await page.evaluate(async (count) => {
+    const velocity = document.getElementById('EditVelocity');
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    document.getElementById('RadioNC').click();
+    await frame();
+    const handled = [];
+    for (let i = 0; i < count; ++i) {
+        const start = performance.now();
+        velocity.value = i % 2 ? '21' : '20';
+        velocity.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '1', bubbles: true }));
+        handled.push(performance.now() - start);
+        await frame();
+    }
+    return handled;
+}, 40);
 await context.close();
 await browser.close();
 server.close();
@@ -110,3 +133,6 @@ show('start-up: page interactive / without calculator', median(interactive), med
 show('latitude keystroke: handled / desktop', median(handled), desktopKey);
 show('latitude keystroke: handled and laid out', median(drawn), desktopKey);
 show('core-less integration: wasm / native soft', webIntegration, nativeIntegration);
+const alone = (name, ms) => console.log(`${name.padEnd(56)} ${ms.toFixed(2).padStart(9)} ms`);
+alone('start-up: the calculator\'s part on the page', median(calculator));
+alone('liquid-core keystroke (EditVelocity, RadioNC): handled', median(liquidCore));

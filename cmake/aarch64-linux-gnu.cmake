@@ -31,9 +31,6 @@ set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 set(Qt6HostInfo_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6HostInfo)
 
-# Boost is header-only: its headers are linked into the sysroot.
-set(Boost_INCLUDE_DIR ${EARTH_ARM64_SYSROOT}/usr/include)
-
 # Qt's own dependencies (ICU, glib, ...) are found in the sysroot at link time.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,${arm64_libs}")
 

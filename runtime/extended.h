@@ -65,8 +65,8 @@ constexpr extended operator""_ext(unsigned long long value) {
 }
 }  // namespace literals
 
-// The same value in the software type, to compare the two (exact except below
-// 2^-16382, where SoftExtended has zero), and back.
+// The same value in the software type, to compare the two, and back: exact,
+// subnormal values included.
 class SoftExtended;
 SoftExtended toSoft(extended x);
 extended toHard(const SoftExtended& x);

@@ -72,32 +72,32 @@ struct Digits {
     int exponent = 0;
 };
 
-// The 18 leading significant digits of a finite non-zero magnitude, correctly
-// rounded with ties to even, as "d.ddddddddddddddddde±X...": glibc's printf for
-// the x87 format, Boost's conversion for the other.
-std::string scientificText(const SoftExtended& magnitude) {
-    return magnitude.value().str(kSignificantDigits - 1, std::ios_base::scientific);
+// The 18 leading significant digits of a magnitude, correctly rounded with
+// ties to even: glibc's printf "%.17Le" for the x87 format, the software
+// type's own exact conversion for the other.
+Digits leadingDigits(const SoftExtended& magnitude) {
+    Digits digits;
+    if (magnitude == 0) return digits;
+    const DecimalDigits exact = leadingDecimalDigits(magnitude, kSignificantDigits);
+    std::copy(exact.digits, exact.digits + kSignificantDigits, digits.d.begin());
+    digits.count = kSignificantDigits;
+    digits.exponent = exact.exponent;
+    return digits;
 }
 
 #if defined(EARTH_X87_EXTENDED)
-std::string scientificText(extended magnitude) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    return text;
-}
-#endif
-
-template <class X>
-Digits leadingDigits(const X& magnitude) {
+Digits leadingDigits(extended magnitude) {
     Digits digits;
     if (magnitude == 0) return digits;
-    const std::string text = scientificText(magnitude);
+    char text[48];  // "d.ddddddddddddddddde+XXXX"
+    std::snprintf(text, sizeof text, "%.17Le", magnitude);
     digits.d[0] = text[0];
-    std::copy(text.begin() + 2, text.begin() + 2 + kSignificantDigits - 1, digits.d.begin() + 1);
+    std::copy(text + 2, text + 2 + kSignificantDigits - 1, digits.d.begin() + 1);
     digits.count = kSignificantDigits;
-    digits.exponent = std::atoi(text.c_str() + kSignificantDigits + 2);
+    digits.exponent = std::atoi(text + kSignificantDigits + 2);
     return digits;
 }
+#endif
 
 // Rounds to `precision` decimals: the first dropped digit, 5 or more, rounds up.
 void roundToDecimals(Digits& digits, int precision) {

@@ -1,42 +1,68 @@
 #pragma once
 
-// The extended format in software: Boost.Multiprecision's binary float with the
-// x87 format's 64-bit significand and exponent range, every operation rounded to
-// nearest with ties to even. It is the calculator's extended type where the CPU
-// has no 80-bit format (arm64, where long double is a 128-bit quad), and it can
-// be chosen on x86-64 as well (EARTH_SOFT_EXTENDED) to test the same code there.
+// The extended format in software: the x87 format's 64-bit significand, its
+// 15-bit exponent range and its subnormals, every operation rounded to nearest
+// with ties to even, in integer arithmetic (unsigned __int128). It is the
+// calculator's extended type where the CPU has no 80-bit format (arm64, where
+// long double is a 128-bit quad; WebAssembly), and it can be chosen on x86-64
+// as well (EARTH_SOFT_EXTENDED) to test the same code there. Every operation
+// gives the x87 format's bits (tests/runtime/test_extended_diff.cpp); a NaN is
+// a NaN, whatever its sign and payload.
 //
-// It differs from the x87 format only below its smallest normal value, 2^-16382
-// (about 3.4E-4932): it has no subnormals and gives zero there. A stored double
-// cannot tell the two apart: both round to zero.
+// A value is held normalised: sign * significand * 2^(exponent - 63) with the
+// significand's top bit set, a subnormal one with an exponent below the
+// smallest normal, 2^-16382. The common cases are inline; the rare ones
+// (zeros, infinities, NaN, overflow, underflow) are in soft_extended.cpp.
 
 #include <bit>
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <type_traits>
+
+#if !defined(__SIZEOF_INT128__)
+#error "the software extended type needs unsigned __int128 (g++, clang, Emscripten)"
+#endif
 
 namespace earth {
-
-using SoftFloat = boost::multiprecision::number<
-    boost::multiprecision::backends::cpp_bin_float<
-        64, boost::multiprecision::backends::digit_base_2, void, std::int16_t, -16382, 16383>,
-    boost::multiprecision::et_off>;
 
 class SoftExtended;
 
 }  // namespace earth
 
-// The limits of Boost's type, as SoftExtended: numeric_limits<extended> is
-// the same on every CPU (denorm_min is the smallest normal value here).
+// numeric_limits<extended> is the same on every CPU.
 template <>
-class std::numeric_limits<earth::SoftExtended> : public std::numeric_limits<earth::SoftFloat> {
+class std::numeric_limits<earth::SoftExtended> {
 public:
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = false;
+    static constexpr bool has_infinity = true;
+    static constexpr bool has_quiet_NaN = true;
+    static constexpr bool has_signaling_NaN = false;
+    static constexpr std::float_denorm_style has_denorm = std::denorm_present;
+    static constexpr bool has_denorm_loss = false;
+    static constexpr std::float_round_style round_style = std::round_to_nearest;
+    static constexpr bool is_iec559 = false;
+    static constexpr bool is_bounded = true;
+    static constexpr bool is_modulo = false;
+    static constexpr int digits = 64;
+    static constexpr int digits10 = 18;
+    static constexpr int max_digits10 = 21;
+    static constexpr int radix = 2;
+    static constexpr int min_exponent = -16381;
+    static constexpr int min_exponent10 = -4931;
+    static constexpr int max_exponent = 16384;
+    static constexpr int max_exponent10 = 4932;
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
     static earth::SoftExtended min();
     static earth::SoftExtended max();
     static earth::SoftExtended lowest();
     static earth::SoftExtended epsilon();
+    static earth::SoftExtended round_error();
     static earth::SoftExtended infinity();
     static earth::SoftExtended quiet_NaN();
     static earth::SoftExtended denorm_min();
@@ -45,109 +71,243 @@ public:
 namespace earth {
 
 class SoftExtended {
+    using U128 = unsigned __int128;
+
 public:
-    using Float = SoftFloat;
-
-    static constexpr int kMinExponent = -16382;
+    static constexpr int kMinExponent = -16382;  // of the smallest normal value
     static constexpr int kMaxExponent = 16383;
+    static constexpr int kMinSubnormalExponent = kMinExponent - 63;  // 2^-16445
 
-    SoftExtended() = default;
+    // +0
+    constexpr SoftExtended() = default;
     // Integers up to 64 bits and doubles convert exactly, as into long double.
     template <std::integral Integer>
-    SoftExtended(Integer value) : m_value(value) {}
+    constexpr SoftExtended(Integer value) {
+        if (value == 0) return;
+        std::uint64_t magnitude = std::uint64_t(value);
+        if constexpr (std::is_signed_v<Integer>) {
+            m_negative = value < 0;
+            if (m_negative) magnitude = 0 - magnitude;
+        }
+        const int shift = std::countl_zero(magnitude);
+        m_significand = magnitude << shift;
+        m_exponent = 63 - shift;
+    }
     SoftExtended(double value);
     // A long double literal is a quad on arm64 and would be rounded twice: use
     // the _ext literal of runtime/extended.h.
     SoftExtended(long double) = delete;
-    explicit SoftExtended(const Float& value) : m_value(value) {}
 
     // sign * significand * 2^(exponent - 63), the significand's top bit set and
-    // the exponent from kMinExponent to kMaxExponent.
+    // the exponent from kMinSubnormalExponent to kMaxExponent (below
+    // kMinExponent, a subnormal value: as many low bits zero as it lacks).
     static SoftExtended fromParts(bool negative, std::uint64_t significand, int exponent);
+    static SoftExtended infinity(bool negative);
+    static SoftExtended quietNan();
 
     // The correctly rounded value of decimal text in C syntax:
     // [+-]digits[.digits][e[+-]digits], at least one digit before the exponent.
-    // Infinity beyond the range, zero below it.
+    // Infinity beyond the range, a subnormal value or zero below it.
     static SoftExtended fromDecimal(std::string_view text);
 
-    const Float& value() const { return m_value; }
-
-    bool isZero() const { return rawExponent() == Backend::exponent_zero; }
-    bool isInfinite() const { return rawExponent() == Backend::exponent_infinity; }
-    bool isNan() const { return rawExponent() == Backend::exponent_nan; }
-    bool isFiniteNonZero() const { return rawExponent() <= kMaxExponent; }
-    bool negative() const { return m_value.backend().sign(); }
+    bool isZero() const { return m_exponent == kZeroExponent; }
+    bool isInfinite() const { return m_exponent == kSpecialExponent && m_significand == kTopBit; }
+    bool isNan() const { return m_exponent == kSpecialExponent && m_significand != kTopBit; }
+    bool isFiniteNonZero() const { return isRegular(); }
+    bool negative() const { return m_negative; }
     // For a finite non-zero value only.
-    std::uint64_t significand() const;
-    int exponent() const { return rawExponent(); }
+    std::uint64_t significand() const { return m_significand; }
+    int exponent() const { return m_exponent; }
 
     // The nearest double, ties to even, subnormal doubles included; infinity
     // beyond the double range.
     double toDouble() const;
+    // Truncated towards zero, as a cast of long double; the value must fit.
+    explicit operator std::int64_t() const;
 
     friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
-        if (a.negative() != b.negative()) return difference(a, -b);
-        return SoftExtended(a.m_value + b.m_value);
+        return add(a, b, b.m_negative);
     }
     friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) {
-        if (a.negative() == b.negative()) return difference(a, b);
-        return SoftExtended(a.m_value - b.m_value);
+        return add(a, b, !b.m_negative);
     }
     friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
-        return SoftExtended(a.m_value * b.m_value);
+        const bool negative = a.m_negative != b.m_negative;
+        if (!(a.isRegular() && b.isRegular())) [[unlikely]]
+            return multiplySpecial(a, b);
+        const U128 product = multiply(a.m_significand, b.m_significand);  // 2^126 up to 2^128
+        const bool below = !(product >> 127);
+        return round(negative, below ? product << 1 : product,
+                     a.m_exponent + b.m_exponent + 1 - int(below));
     }
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
-        return SoftExtended(a.m_value / b.m_value);
+        const bool negative = a.m_negative != b.m_negative;
+        if (!(a.isRegular() && b.isRegular())) [[unlikely]]
+            return divideSpecial(a, b);
+        // A quotient of 64 bits, its top bit set, and the remainder for the
+        // rounding: below, at or above half a unit.
+        const std::uint64_t d = b.m_significand;
+        int exponent = a.m_exponent - b.m_exponent;
+        const bool smaller = a.m_significand < d;
+        const U128 dividend = smaller ? U128(a.m_significand) << 64 : U128(a.m_significand) << 63;
+        exponent -= int(smaller);
+        const std::uint64_t q = std::uint64_t(dividend / d);
+        const std::uint64_t r = std::uint64_t(dividend - multiply(q, d));
+        const std::uint64_t rest = r == 0 ? 0 : r < d - r ? 1 : r == d - r ? kTopBit : kTopBit | 1;
+        return round(negative, U128(q) << 64 | rest, exponent);
     }
-    friend SoftExtended operator-(const SoftExtended& a) { return SoftExtended(-a.m_value); }
+    friend SoftExtended operator-(SoftExtended a) {
+        a.m_negative = !a.m_negative;
+        return a;
+    }
 
     SoftExtended& operator+=(const SoftExtended& b) { return *this = *this + b; }
     SoftExtended& operator-=(const SoftExtended& b) { return *this = *this - b; }
     SoftExtended& operator*=(const SoftExtended& b) { return *this = *this * b; }
     SoftExtended& operator/=(const SoftExtended& b) { return *this = *this / b; }
 
-    // Comparisons with a NaN are false, except !=.
+    // Comparisons with a NaN are false, except !=; +0 == -0.
     friend bool operator==(const SoftExtended& a, const SoftExtended& b) {
-        return a.m_value == b.m_value;
+        if (a.isNan() || b.isNan()) return false;
+        return (a.m_exponent == b.m_exponent && a.m_significand == b.m_significand &&
+                a.m_negative == b.m_negative) ||
+               (a.isZero() && b.isZero());
     }
-    friend bool operator<(const SoftExtended& a, const SoftExtended& b) {
-        return a.m_value < b.m_value;
-    }
-    friend bool operator>(const SoftExtended& a, const SoftExtended& b) {
-        return a.m_value > b.m_value;
-    }
+    friend bool operator<(const SoftExtended& a, const SoftExtended& b) { return less(a, b); }
+    friend bool operator>(const SoftExtended& a, const SoftExtended& b) { return less(b, a); }
     friend bool operator<=(const SoftExtended& a, const SoftExtended& b) {
-        return a.m_value <= b.m_value;
+        return less(a, b) || a == b;
     }
     friend bool operator>=(const SoftExtended& a, const SoftExtended& b) {
-        return a.m_value >= b.m_value;
+        return less(b, a) || a == b;
     }
 
 private:
-    using Backend = Float::backend_type;
+    static constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
+    // Exponents that no finite non-zero value has, chosen far apart.
+    static constexpr int kZeroExponent = -0x20000;
+    static constexpr int kSpecialExponent = 0x20000;  // infinities and NaN
 
-    int rawExponent() const { return m_value.backend().exponent(); }
+    bool isRegular() const {
+        return std::uint32_t(m_exponent - kMinSubnormalExponent) <=
+               std::uint32_t(kMaxExponent - kMinSubnormalExponent);
+    }
 
-    // a - b for operands of the same sign, around two faults of Boost 1.74:
-    // - it rounds wrongly when the exponents are exactly 65 apart (it keeps too
-    //   few bits of the smaller operand): such differences are taken exactly
-    //   in a wider format and rounded once;
-    // - a difference below the smallest normal value comes out as +0, where
-    //   the x87 format keeps its sign.
-    static SoftExtended difference(const SoftExtended& a, const SoftExtended& b) {
-        const int ea = a.rawExponent();
-        const int eb = b.rawExponent();
-        const bool bothFinite = ea <= kMaxExponent && eb <= kMaxExponent;
-        if (bothFinite && (ea - eb == 65 || eb - ea == 65)) [[unlikely]]
-            return exactDifference(a, b);
-        SoftExtended result(a.m_value - b.m_value);
-        if (result.isZero() && bothFinite && !(a == b)) [[unlikely]]
-            result = SoftExtended(a < b ? -0.0 : 0.0);
+    // 128-bit products and shifts by a variable count. WebAssembly has 64-bit
+    // integers only, and its compilers call a library function for each of
+    // these; here they are spelt out in 64-bit operations instead.
+    static U128 multiply(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+        const std::uint64_t al = std::uint32_t(a), ah = a >> 32;
+        const std::uint64_t bl = std::uint32_t(b), bh = b >> 32;
+        const std::uint64_t ll = al * bl, lh = al * bh, hl = ah * bl;
+        const std::uint64_t middle = (ll >> 32) + std::uint32_t(lh) + std::uint32_t(hl);
+        const std::uint64_t high = ah * bh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+        return U128(high) << 64 | (middle << 32 | std::uint32_t(ll));
+#else
+        return U128(a) * b;
+#endif
+    }
+    // x << n and x >> n for n from 0 to 127.
+    static U128 shiftLeft(U128 x, int n) {
+#if defined(__wasm__)
+        const std::uint64_t high = std::uint64_t(x >> 64), low = std::uint64_t(x);
+        if (n >= 64) return U128(low << (n - 64)) << 64;
+        if (n == 0) return x;
+        return U128(high << n | low >> (64 - n)) << 64 | U128(low << n);
+#else
+        return x << n;
+#endif
+    }
+    static U128 shiftRight(U128 x, int n) {
+#if defined(__wasm__)
+        const std::uint64_t high = std::uint64_t(x >> 64), low = std::uint64_t(x);
+        if (n >= 64) return U128(high >> (n - 64));
+        if (n == 0) return x;
+        return U128(high >> n) << 64 | U128(low >> n | high << (64 - n));
+#else
+        return x >> n;
+#endif
+    }
+
+    // |a| < |b| for finite or infinite values.
+    static bool magnitudeLess(const SoftExtended& a, const SoftExtended& b) {
+        return a.m_exponent < b.m_exponent ||
+               (a.m_exponent == b.m_exponent && a.m_significand < b.m_significand);
+    }
+    static bool less(const SoftExtended& a, const SoftExtended& b) {
+        if (a.isNan() || b.isNan()) return false;
+        if (a.m_negative != b.m_negative) return a.m_negative && !(a.isZero() && b.isZero());
+        return a.m_negative ? magnitudeLess(b, a) : magnitudeLess(a, b);
+    }
+
+    // sign * r * 2^(exponent - 127), r's top bit set, correctly rounded to 64
+    // bits; r's lowest bit set stands for any bits beyond r ("sticky").
+    static SoftExtended round(bool negative, U128 r, int exponent) {
+        std::uint64_t high = std::uint64_t(r >> 64);
+        const std::uint64_t low = std::uint64_t(r);
+        if (exponent < kMinExponent || exponent > kMaxExponent) [[unlikely]]
+            return roundOutOfRange(negative, r, exponent);
+        // Without branches: which way a result rounds is a coin toss.
+        high += std::uint64_t(low > kTopBit) | (std::uint64_t(low == kTopBit) & high);
+        if (high == 0) [[unlikely]]
+            return carried(negative, exponent);
+        SoftExtended result;
+        result.m_significand = high;
+        result.m_exponent = exponent;
+        result.m_negative = negative;
         return result;
     }
-    static SoftExtended exactDifference(const SoftExtended& a, const SoftExtended& b);
+    static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
+    static SoftExtended carried(bool negative, int exponent);
 
-    Float m_value;
+    // a + b with b's sign taken as bNegative.
+    static SoftExtended add(const SoftExtended& a, const SoftExtended& b, bool bNegative) {
+        if (!(a.isRegular() && b.isRegular())) [[unlikely]]
+            return addSpecial(a, b, bNegative);
+        const bool swap = magnitudeLess(a, b);
+        const SoftExtended& large = swap ? b : a;
+        const SoftExtended& small = swap ? a : b;
+        const bool largeNegative = swap ? bNegative : a.m_negative;
+        const bool sameSign = a.m_negative == bNegative;
+        // Both with 63 bits below them; what the shift drops is kept as a
+        // sticky lowest bit, which is as good as the exact bits: the rounding
+        // point is 62 bits or more above it.
+        const U128 x = U128(large.m_significand) << 63;
+        U128 y = U128(small.m_significand) << 63;
+        const int gap = large.m_exponent - small.m_exponent;
+        if (gap >= 128) {
+            y = 1;
+        } else if (gap > 0) {
+            const bool dropped = gap > 63 && shiftLeft(y, 128 - gap) != 0;
+            y = shiftRight(y, gap) | U128(dropped);
+        }
+        if (sameSign) {
+            const U128 sum = x + y;
+            const bool carry = sum >> 127;
+            return round(largeNegative, carry ? sum : sum << 1, large.m_exponent + int(carry));
+        }
+        U128 difference = x - y;
+        if (difference == 0) return SoftExtended();  // x - x is +0
+        const int shift = countlZero(difference);
+        return round(largeNegative, shiftLeft(difference, shift), large.m_exponent + 1 - shift);
+    }
+
+    static int countlZero(U128 x) {
+        const std::uint64_t high = std::uint64_t(x >> 64);
+        return high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(x));
+    }
+
+    static SoftExtended addSpecial(const SoftExtended& a, const SoftExtended& b, bool bNegative);
+    static SoftExtended multiplySpecial(const SoftExtended& a, const SoftExtended& b);
+    static SoftExtended divideSpecial(const SoftExtended& a, const SoftExtended& b);
+
+    friend class SoftExtendedRounding;
+    friend SoftExtended squareRoot(const SoftExtended& x);
+
+    std::uint64_t m_significand = 0;
+    std::int32_t m_exponent = kZeroExponent;
+    bool m_negative = false;
 };
 
 // The operations of runtime/extended.h for this type.
@@ -173,26 +333,86 @@ inline double toDouble(const SoftExtended& x) {
     return x.toDouble();
 }
 
+// The leading significant decimal digits of a finite non-zero magnitude,
+// correctly rounded with ties to even, as "%.*Le" gives them:
+// x = d[0].d[1]d[2]... * 10^exponent. count from 1 to 19.
+struct DecimalDigits {
+    char digits[19];
+    int exponent;
+};
+DecimalDigits leadingDecimalDigits(const SoftExtended& magnitude, int count);
+
+// std::bit_cast is spelt __builtin_bit_cast: Emscripten's C++ library lacks it.
+inline SoftExtended::SoftExtended(double value) {
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
+    m_negative = bits >> 63;
+    const int field = int(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    if (field == 0x7FF) {
+        m_exponent = kSpecialExponent;
+        m_significand = fraction == 0 ? kTopBit : kTopBit | kTopBit >> 1;
+        if (fraction != 0) m_negative = false;
+    } else if (field == 0 && fraction == 0) {
+        // a zero, with its sign
+    } else if (field == 0) {  // subnormal: normal here
+        const int shift = std::countl_zero(fraction);
+        m_significand = fraction << shift;
+        m_exponent = -1074 + 63 - shift;
+    } else {
+        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
+        m_exponent = field - 1023;
+    }
+}
+
+inline double SoftExtended::toDouble() const {
+    const std::uint64_t sign = std::uint64_t(m_negative) << 63;
+    if (isZero()) return __builtin_bit_cast(double, sign);
+    if (isNan()) return std::numeric_limits<double>::quiet_NaN();
+    const int e = m_exponent;
+    if (e > 1023)
+        return __builtin_bit_cast(double, sign | std::uint64_t(0x7FF) << 52);  // infinity too
+    // Bits of the significand that do not fit: 11 for a normal double, more
+    // for a subnormal one.
+    const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
+    if (dropped > 64) return __builtin_bit_cast(double, sign);  // below half the smallest subnormal
+    const std::uint64_t m = m_significand;
+    std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
+    const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
+    kept += std::uint64_t(rest > half) | (std::uint64_t(rest == half) & kept);
+    // A carry out of the significand moves into the exponent field by itself,
+    // up to infinity.
+    const std::uint64_t bits =
+        e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
+    return __builtin_bit_cast(double, sign | bits);
+}
+
 }  // namespace earth
 
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::min() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::min());
+    return earth::SoftExtended::fromParts(false, std::uint64_t(1) << 63,
+                                          earth::SoftExtended::kMinExponent);
 }
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::max() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::max());
+    return earth::SoftExtended::fromParts(false, ~std::uint64_t(0),
+                                          earth::SoftExtended::kMaxExponent);
 }
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::lowest() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::lowest());
+    return -max();
 }
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::epsilon() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::epsilon());
+    return earth::SoftExtended::fromParts(false, std::uint64_t(1) << 63, -63);
+}
+inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::round_error() {
+    return earth::SoftExtended::fromParts(false, std::uint64_t(1) << 63, -1);
 }
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::infinity() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::infinity());
+    return earth::SoftExtended::infinity(false);
 }
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::quiet_NaN() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::quiet_NaN());
+    return earth::SoftExtended::quietNan();
 }
 inline earth::SoftExtended std::numeric_limits<earth::SoftExtended>::denorm_min() {
-    return earth::SoftExtended(numeric_limits<earth::SoftFloat>::min());
+    return earth::SoftExtended::fromParts(false, std::uint64_t(1) << 63,
+                                          earth::SoftExtended::kMinSubnormalExponent);
 }

@@ -43,8 +43,6 @@ if [[ ! -f "$stamp" || "$(cat "$stamp")" != "${arm64_packages[*]}" ]]; then
     # apt's download sandbox user cannot write here; the download is still apt's.
     (cd "$debs" && apt-get download -q -o APT::Sandbox::User=root "${arm64_packages[@]}")
     for deb in "$debs"/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
-    # Boost.Multiprecision is header-only: the host's headers serve.
-    ln -sfn /usr/include/boost "$sysroot/usr/include/boost"
     echo "${arm64_packages[*]}" >"$stamp"
 fi
 

@@ -1,17 +1,23 @@
 // The two extended types against each other on x86-64: the x87 format
-// (long double) and SoftExtended, which arm64 uses. Every operation the
-// calculator uses must give the same bits, the same stored double, the same
-// error and the same text, on EARTH_DIFF_SAMPLES random cases each (default a
-// million) and on the example inputs of the calculator.
+// (long double) and SoftExtended, which arm64 and WebAssembly use. Every
+// operation the calculator uses must give the same bits, the same stored
+// double, the same error and the same text, on EARTH_DIFF_SAMPLES random cases
+// each (default a million), on the classes where rounding is hardest (ties,
+// exponent gaps around 64, cancellation, the ends of the range) and on the
+// example inputs of the calculator. The cosine, which both types take from
+// the software, is held against MPFR's.
+
+#include <gmp.h>
+#include <mpfr.h>
 
 #include <QTest>
 #include <algorithm>
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <random>
@@ -55,7 +61,7 @@ class Operands {
 public:
     explicit Operands(std::uint64_t seed) : m_rng(seed) {}
 
-    // Normal values only: SoftExtended has no subnormals to be given.
+    // Normal values from 2^minExponent up to below 2^(maxExponent + 1).
     Hard next(int minExponent, int maxExponent) {
         minExponent = std::clamp(minExponent, -16382, 16383);
         maxExponent = std::clamp(maxExponent, minExponent, 16383);
@@ -64,12 +70,25 @@ public:
         const int e = minExponent + int(m_rng() % std::uint64_t(maxExponent - minExponent + 1));
         return fromBits(m, e, m_rng() & 1);
     }
+    // A subnormal value: below 2^-16382, fewer than 64 significant bits.
+    Hard subnormal() {
+        const std::uint64_t m = m_rng() >> (1 + m_rng() % 63);
+        const Hard value = std::ldexp(static_cast<Hard>(m == 0 ? 1 : m), -16382 - 63);
+        return m_rng() & 1 ? -value : value;
+    }
     // Mostly the calculator's range, sometimes the whole range.
     Hard any() {
-        switch (m_rng() % 8) {
+        switch (m_rng() % 16) {
             case 0:
                 return next(-16382, 16383);
             case 1:
+                return next(-16382, -16300);
+            case 2:
+                return subnormal();
+            case 3:
+                return next(16300, 16383);
+            case 4:
+            case 5:
                 return next(-1100, 1100);
             default:
                 return next(-70, 70);
@@ -105,7 +124,13 @@ class ExtendedDiffTest : public QObject {
 private slots:
     void arithmetic_data();
     void arithmetic();
+    void ties();
+    void exponentGaps();
+    void cancellation();
+    void rangeEnds();
+    void storedOperands();
     void specialValues();
+    void integers();
     void squareRoot();
     void cosine();
     void cosineIsCorrectlyRounded();
@@ -131,7 +156,8 @@ void ExtendedDiffTest::arithmetic() {
     QFETCH(int, op);
     Operands operands(1000 + op);
     long belowNormal = 0;
-    for (long n = samples(); n-- > 0;) {
+    const long count = samples();
+    for (long n = count; n-- > 0;) {
         const Hard a = operands.any();
         const Hard b =
             op == int(Op::add) || op == int(Op::subtract) ? operands.near(a) : operands.any();
@@ -154,11 +180,197 @@ void ExtendedDiffTest::arithmetic() {
                 hard = divideAs<Hard>(a, b), soft = divideAs<Soft>(toSoft(a), toSoft(b));
                 break;
         }
-        if (!sameExtended(hard, soft, &belowNormal))
+        if (!sameExtended(hard, soft))
             QFAIL(qPrintable(QStringLiteral("%1 and %2 give %3 and %4")
                                  .arg(hex(a), hex(b), hex(hard), hex(toHard(soft)))));
+        belowNormal += hard != 0 && std::fabs(hard) < LDBL_MIN;
     }
-    qInfo("%ld results below the smallest normal value, both zero as doubles", belowNormal);
+    qInfo("%ld cases, %ld of them with a subnormal result", count, belowNormal);
+}
+
+namespace {
+
+// One operation on both types; the first difference fails the test.
+void compareOp(Op op, Hard a, Hard b) {
+    Hard hard = 0;
+    Soft soft;
+    switch (op) {
+        case Op::add:
+            hard = a + b, soft = toSoft(a) + toSoft(b);
+            break;
+        case Op::subtract:
+            hard = a - b, soft = toSoft(a) - toSoft(b);
+            break;
+        case Op::multiply:
+            hard = a * b, soft = toSoft(a) * toSoft(b);
+            break;
+        case Op::divide:
+        case Op::checkedDivide:
+            hard = a / b, soft = toSoft(a) / toSoft(b);
+            break;
+    }
+    if (!sameExtended(hard, soft))
+        QFAIL(qPrintable(QStringLiteral("%1 %2 %3 gives %4 and %5")
+                             .arg(hex(a), QString(QLatin1Char("+-*//"[int(op)])), hex(b), hex(hard),
+                                  hex(toHard(soft)))));
+}
+
+// Every operation of both types on a and b, in both orders and signs.
+void compareAll(Hard a, Hard b) {
+    for (const Hard x : {a, -a})
+        for (const Hard y : {b, -b})
+            for (const Op op : {Op::add, Op::subtract, Op::multiply, Op::divide}) {
+                compareOp(op, x, y);
+                compareOp(op, y, x);
+            }
+}
+
+}  // namespace
+
+void ExtendedDiffTest::ties() {
+    // Sums exactly halfway between two neighbours: a plus an odd number of
+    // half units, at every exponent gap from 1 to 66; and products whose exact
+    // value is one or two bits too long (short odd significands), which half
+    // of the time end in a lone 1 bit: a tie. (A quotient or a square root of
+    // 64-bit numbers is never a tie.)
+    Operands operands(9000);
+    long sumTies = 0, productTies = 0;
+    const long count = samples();
+    for (long n = 0; n < count; ++n) {
+        const Hard a = n % 8 == 0 ? operands.next(-16382, 16383) : operands.next(-60, 60);
+        const int e = std::ilogb(a);
+        const int gap = 1 + int(n % 66);
+        // (2k + 1) * 2^(e - 64), k below 2^(63 - gap): an odd number of half
+        // units of a (or of a's unit below when a is a power of two), gap
+        // exponents below a; beyond gap 64, a quarter and an eighth unit.
+        const std::uint64_t k = operands.raw() % (std::uint64_t(1) << std::max(0, 63 - gap));
+        const Hard b = std::ldexp(static_cast<Hard>(2 * k + 1), e - 64 - std::max(0, gap - 64));
+        compareOp(Op::add, a, b);
+        compareOp(Op::subtract, a, b);
+        compareOp(Op::add, -a, -b);
+        if (QTest::currentTestFailed()) return;
+        sumTies += 3;
+
+        const int bits = 32 + int(operands.raw() % 2);
+        const Hard x = Hard((operands.raw() >> (64 - bits)) | 1 | std::uint64_t(1) << (bits - 1));
+        const Hard y = Hard((operands.raw() >> 31) | 1 | std::uint64_t(1) << 32);
+        const int scale = int(operands.raw() % 200) - 100;
+        compareOp(Op::multiply, std::ldexp(x, scale), y);
+        compareOp(Op::multiply, -x, std::ldexp(y, -scale));
+        // the same ties at the subnormal precision
+        compareOp(Op::multiply, std::ldexp(x, -16400), std::ldexp(y, -20 - int(n % 64)));
+        if (QTest::currentTestFailed()) return;
+        productTies += 3;
+    }
+    qInfo("%ld sums and %ld products at or near ties", sumTies, productTies);
+}
+
+void ExtendedDiffTest::exponentGaps() {
+    // Exponents 62 to 66 apart, where the smaller operand meets the rounding
+    // bits: random significands and the extreme ones, on powers of two too.
+    Operands operands(10000);
+    const std::uint64_t top = std::uint64_t(1) << 63;
+    const std::vector<std::uint64_t> special = {top, top | 1, ~std::uint64_t(0), top | top >> 1,
+                                                ~std::uint64_t(0) - 1};
+    const long count = samples() / 4;
+    for (long n = 0; n < count; ++n) {
+        const int ea = int(operands.raw() % 400) - 200 + (n % 50 == 0 ? -16100 : 0);
+        for (int gap = 62; gap <= 66; ++gap) {
+            const std::uint64_t ma =
+                n % 3 == 0 ? special[std::size_t(n / 3 % special.size())] : operands.raw() | top;
+            const std::uint64_t mb =
+                n % 5 == 0 ? special[std::size_t(n / 5 % special.size())] : operands.raw() | top;
+            const Hard a = fromBits(ma, ea, false);
+            const Hard b = fromBits(mb, ea - gap, false);
+            compareAll(a, b);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+    qInfo("%ld pairs at each gap from 62 to 66", count);
+}
+
+void ExtendedDiffTest::cancellation() {
+    // Differences that cancel to zero (+0, or -0 for -0 - +0), and those that
+    // cancel down to a few bits, into the subnormal range near the bottom.
+    Operands operands(11000);
+    const long count = samples() / 4;
+    for (long n = 0; n < count; ++n) {
+        const Hard a = n % 4 == 0 ? operands.next(-16382, -16370) : operands.any();
+        compareAll(a, a);
+        const Hard next = std::nextafterl(a, 2 * a);
+        compareAll(a, next);
+        compareAll(a, std::nextafterl(a, 0));
+        if (QTest::currentTestFailed()) return;
+    }
+    for (const Hard zero : {0.0L, -0.0L})
+        for (const Hard other : {0.0L, -0.0L, 1.0L, LDBL_MIN, -LDBL_MIN}) compareAll(zero, other);
+}
+
+void ExtendedDiffTest::rangeEnds() {
+    // Results at the overflow threshold of the format and of double, and below
+    // the smallest normal value (bits as extended, then stored).
+    Operands operands(12000);
+    const long count = samples() / 4;
+    for (long n = 0; n < count; ++n) {
+        Hard a, b;
+        switch (n % 4) {
+            case 0:  // around LDBL_MAX
+                a = operands.next(16380, 16383);
+                b = n % 8 ? operands.next(-2, 3) : operands.next(16380, 16383);
+                break;
+            case 1:  // around DBL_MAX as stored
+                a = operands.next(1000, 1023);
+                b = operands.next(-2, 23);
+                break;
+            case 2:  // into and below the subnormal range
+                a = operands.next(-16382, -16300);
+                b = operands.next(-100, 2);
+                break;
+            default:  // the subnormal values themselves
+                a = operands.subnormal();
+                b = n % 8 == 3 ? operands.subnormal() : operands.next(-70, 70);
+        }
+        compareAll(a, b);
+        for (const Hard r : {a * b, a / b, a + b, b - a, a * (1 / b)}) {
+            const std::optional<double> hard = testing::storedOrOverflow(r);
+            const std::optional<double> soft = testing::storedOrOverflow(toSoft(r));
+            QCOMPARE(hard.has_value(), soft.has_value());
+            if (hard) QCOMPARE(std::memcmp(&*hard, &*soft, sizeof(double)), 0);
+        }
+        if (QTest::currentTestFailed()) return;
+    }
+    compareAll(LDBL_MAX, LDBL_MAX);
+    compareAll(LDBL_MAX, LDBL_MIN);
+    compareAll(LDBL_TRUE_MIN, LDBL_TRUE_MIN);
+    compareAll(LDBL_TRUE_MIN, 0.5L);
+    compareAll(LDBL_MIN, 0.5L);
+}
+
+void ExtendedDiffTest::storedOperands() {
+    // The calculator's real operands: doubles (stored values), and integers.
+    Operands operands(13000);
+    const long count = samples() / 4;
+    for (long n = 0; n < count; ++n) {
+        const double a = double(operands.any());
+        const double b = n % 2 ? double(operands.any()) : double(int(operands.raw() % 100000));
+        if (!std::isfinite(a) || !std::isfinite(b)) continue;
+        compareAll(a, b);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void ExtendedDiffTest::integers() {
+    // From the integers and back (truncated), as the calculator converts.
+    Operands operands(14000);
+    for (long n = samples(); n-- > 0;) {
+        const std::int64_t i = std::int64_t(operands.raw()) >> (operands.raw() % 64);
+        if (!sameExtended(Hard(i), Soft(i))) QFAIL(qPrintable(QString::number(i)));
+        if (!sameExtended(Hard(std::uint64_t(i)), Soft(std::uint64_t(i))))
+            QFAIL(qPrintable(QString::number(std::uint64_t(i))));
+        const Hard x = operands.next(-5, 62);
+        QCOMPARE(std::int64_t(toSoft(x)), static_cast<std::int64_t>(x));
+        QCOMPARE(std::int64_t(toSoft(-x)), static_cast<std::int64_t>(-x));
+    }
 }
 
 void ExtendedDiffTest::specialValues() {
@@ -173,6 +385,9 @@ void ExtendedDiffTest::specialValues() {
                                       LDBL_MAX,
                                       -LDBL_MAX,
                                       LDBL_MIN,
+                                      -LDBL_MIN,
+                                      LDBL_TRUE_MIN,
+                                      LDBL_MIN / 3,
                                       0.5L,
                                       LDBL_EPSILON,
                                       DBL_MAX,
@@ -210,17 +425,34 @@ void ExtendedDiffTest::specialValues() {
 
 void ExtendedDiffTest::squareRoot() {
     Operands operands(2000);
+    long squares = 0;
     for (long n = samples(); n-- > 0;) {
         Hard a = std::fabs(operands.any());
-        if (n % 4 == 0) {  // a square of 32 bits, or one off, times an even power of two
-            const Hard root = Hard(operands.raw() >> 32);
-            a = std::ldexp(root * root + Hard(int(operands.raw() % 3) - 1),
-                           2 * (int(operands.raw() % 200) - 100));
+        if (n % 4 == 0) {
+            // a square of up to 32 bits, or one off, or a unit of the last
+            // place off, times an even power of two (subnormal ones too)
+            const Hard root = Hard(operands.raw() >> (32 + operands.raw() % 32));
+            const int scale = n % 16 == 0 ? -16444 + int(operands.raw() % 40) * 2
+                                          : 2 * (int(operands.raw() % 200) - 100);
+            switch (operands.raw() % 4) {
+                case 0:
+                    a = std::ldexp(root * root, scale);
+                    break;
+                case 1:
+                    a = std::ldexp(root * root + Hard(int(operands.raw() % 3) - 1), scale);
+                    break;
+                default: {
+                    const Hard square = std::ldexp(root * root, scale);
+                    a = std::nextafterl(square, operands.raw() % 2 ? 0.0L : HUGE_VALL);
+                }
+            }
+            ++squares;
         }
         const Hard hard = std::sqrt(a);
         const Soft soft = earth::squareRoot(toSoft(a));
         if (!sameExtended(hard, soft)) QFAIL(qPrintable(hex(a)));
     }
+    qInfo("%ld of them perfect or near-perfect squares", squares);
 }
 
 void ExtendedDiffTest::cosine() {
@@ -235,23 +467,31 @@ void ExtendedDiffTest::cosine() {
 }
 
 void ExtendedDiffTest::cosineIsCorrectlyRounded() {
-    // Against Boost's own cosine, computed independently with 600 bits and
-    // rounded once; and never more than one unit from glibc's cosl.
-    using Reference =
-        boost::multiprecision::number<boost::multiprecision::backends::cpp_bin_float<
-                                          600, boost::multiprecision::backends::digit_base_2>,
-                                      boost::multiprecision::et_off>;
+    // Against MPFR's cosine, correctly rounded to 64 bits, over latitudes in
+    // radians and over the whole range; and never more than one unit from
+    // glibc's cosl.
+    mpfr_t x, c;
+    mpfr_init2(x, 64);
+    mpfr_init2(c, 64);
     Operands operands(4000);
-    const long count = std::max(samples() / 200, 100L);
+    const long count = std::max(samples() / 10, 100L);
     for (long n = 0; n < count; ++n) {
-        const Hard x = operands.next(-40, 40);
-        const Soft c = earth::cosine(toSoft(x));
-        const Soft reference(Soft::Float(cos(Reference(toSoft(x).value()))));
-        QVERIFY2(c == reference, qPrintable(hex(x)));
-        const Hard glibc = cosl(x);
-        QVERIFY2(std::fabs(glibc - toHard(c)) <= std::fabs(std::nextafterl(glibc, 0) - glibc),
-                 qPrintable(hex(x)));
+        const Hard a = n % 10 == 0 ? operands.next(-16382, 16383) : operands.next(-40, 12);
+        const Hard soft = toHard(earth::cosine(toSoft(a)));
+        mpfr_set_ld(x, a, MPFR_RNDN);  // exact
+        mpfr_cos(c, x, MPFR_RNDN);
+        const Hard reference = mpfr_get_ld(c, MPFR_RNDN);  // exact
+        if (std::memcmp(&soft, &reference, 10) != 0)
+            QFAIL(qPrintable(hex(a) + ": " + hex(soft) + " / MPFR " + hex(reference)));
+        if (std::fabs(a) < 1e6L) {
+            const Hard glibc = cosl(a);
+            QVERIFY2(std::fabs(glibc - soft) <= std::fabs(std::nextafterl(glibc, 0) - glibc),
+                     qPrintable(hex(a)));
+        }
     }
+    mpfr_clear(x);
+    mpfr_clear(c);
+    qInfo("%ld cosines", count);
 }
 
 void ExtendedDiffTest::store() {
@@ -351,22 +591,33 @@ void ExtendedDiffTest::strToFloat() {
 void ExtendedDiffTest::strToFloatMidpoints() {
     // The exact decimal midpoint between two neighbouring extended values
     // rounds to the even one; a digit more on either side decides it.
-    namespace mp = boost::multiprecision;
     Operands operands(8000);
     const long count = std::max(samples() / 20, 100L);
+    mpz_t odd;
+    mpz_init(odd);
     for (long n = 0; n < count; ++n) {
         const std::uint64_t m = operands.raw() | std::uint64_t(1) << 63;
         const int e = int(operands.raw() % 400) - 200;
-        // midpoint = (2m + 1) * 2^(e - 64)
-        mp::cpp_int odd = mp::cpp_int(m) * 2 + 1;
-        std::string digits;
+        // midpoint = (2m + 1) * 2^(e - 64), exactly in decimal
+        mpz_set_ui(odd, m);
+        mpz_mul_2exp(odd, odd, 1);
+        mpz_add_ui(odd, odd, 1);
         int exponent10 = 0;
         if (e >= 64) {
-            digits = mp::cpp_int(odd << (e - 64)).str();
+            mpz_mul_2exp(odd, odd, unsigned(e - 64));
         } else {
-            digits = mp::cpp_int(odd * mp::pow(mp::cpp_int(5), 64 - e)).str();
+            mpz_t five;
+            mpz_init(five);
+            mpz_ui_pow_ui(five, 5, unsigned(64 - e));
+            mpz_mul(odd, odd, five);
+            mpz_clear(five);
             exponent10 = e - 64;
         }
+        char* text = mpz_get_str(nullptr, 10, odd);
+        const std::string digits = text;
+        void (*freeString)(void*, size_t);
+        mp_get_memory_functions(nullptr, nullptr, &freeString);
+        freeString(text, std::strlen(text) + 1);
         const QString midpoint =
             QString::fromStdString(digits) + QStringLiteral("e%1").arg(exponent10);
         compareParsed(midpoint);
@@ -374,8 +625,9 @@ void ExtendedDiffTest::strToFloatMidpoints() {
         std::string below = digits;
         below.back() = char(below.back() - 1);  // the midpoint ends in 5
         compareParsed(QString::fromStdString(below) + QStringLiteral("9e%1").arg(exponent10 - 1));
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed()) break;
     }
+    mpz_clear(odd);
 }
 
 void ExtendedDiffTest::examples_data() {

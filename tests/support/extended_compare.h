@@ -4,7 +4,6 @@
 // double, the same outcome of a parse.
 
 #include <QString>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -22,24 +21,17 @@ namespace earth::testing {
 #error "comparing the two extended types needs the x87 format"
 #endif
 
-// The same value: equal bits (NaN matching NaN, the sign of zero counted), or,
-// at or below the smallest normal x87 value, where SoftExtended has no
-// subnormals, the same stored double (zero with the same sign). Counts the
-// latter in belowNormal when they differ as extended values.
-inline bool sameExtended(long double hard, const SoftExtended& soft, long* belowNormal = nullptr) {
+// The same value: equal bits, the sign of zero and subnormal values counted;
+// NaN matching NaN, whatever its sign and payload.
+inline bool sameExtended(long double hard, const SoftExtended& soft) {
     if (std::isnan(hard)) return soft.isNan();
-    if (std::fabs(hard) <= LDBL_MIN && (soft.isZero() || std::fabs(toHard(soft)) <= LDBL_MIN)) {
-        const double a = toDouble(hard);
-        const double b = soft.toDouble();
-        if (belowNormal && hard != toHard(soft)) ++*belowNormal;
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    }
     const long double back = toHard(soft);
     return std::memcmp(&back, &hard, 10) == 0;
 }
 
-// A normal x87 value, zero, an infinity or NaN from 10 bytes; nothing for the
-// encodings SoftExtended cannot hold (subnormals) or the CPU rejects (unnormals).
+// A valid x87 value from 10 bytes (zeros, subnormals, normals, infinities,
+// NaN); nothing for the encodings the CPU treats as special operands
+// (unnormals, pseudo-denormals).
 inline std::optional<long double> x87FromBytes(const unsigned char* bytes) {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
@@ -47,7 +39,7 @@ inline std::optional<long double> x87FromBytes(const unsigned char* bytes) {
     std::memcpy(&signAndExponent, bytes + 8, 2);
     const bool topBit = significand >> 63;
     const int field = signAndExponent & 0x7FFF;
-    if (field == 0 ? significand != 0 : !topBit) return std::nullopt;
+    if (field == 0 ? topBit : !topBit) return std::nullopt;
     long double value = 0;
     std::memcpy(&value, bytes, 10);
     return value;
