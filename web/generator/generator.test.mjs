@@ -15,6 +15,11 @@ import { DesignFonts } from './fonts.mjs';
 const root = fileURLToPath(new URL('../..', import.meta.url));
 const uiPath = join(root, 'window/earth.ui');
 const designPath = join(root, 'window/design_fonts.json');
+// The calculator's module as the site holds it (scripts/web.sh builds it).
+const modulePath = join(
+    process.env.EARTH_WEB_SITE ?? join(root, 'build-web/site'),
+    'earth_web.js',
+);
 const ui = readFileSync(uiPath, 'utf8');
 const design = JSON.parse(readFileSync(designPath, 'utf8'));
 
@@ -25,7 +30,7 @@ function generate(source) {
         writeFileSync(file, source);
         const run = spawnSync(
             process.execPath,
-            [join(root, 'web/generate_page.mjs'), file, designPath, join(dir, 'site')],
+            [join(root, 'web/generate_page.mjs'), file, designPath, modulePath, join(dir, 'site')],
             { encoding: 'utf8' },
         );
         const html = run.status === 0 ? readFileSync(join(dir, 'site/index.html'), 'utf8') : '';
