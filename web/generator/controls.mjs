@@ -68,15 +68,16 @@ export function colours(props) {
 }
 
 // A label sizes itself to its caption; the designed width is kept only to
-// narrow a caption that the page's fonts widen. The labels the calculator
-// writes are its results.
-function label(props, { common, decl, kind }) {
+// narrow a caption that the page's fonts widen, with the room it has before
+// the next control on its row. The labels the calculator writes are its results.
+function label(props, { common, decl, kind, room }) {
     const rect = props.need('geometry');
     const result = kind === 'Label';
     const attrs = {
         ...common,
         class: 'lbl',
         'data-width': rect.width,
+        'data-room': result ? undefined : room,
         style: style([...place(rect), `--h:${rect.height}`, ...decl]),
     };
     if (result) attrs['aria-live'] = 'off';

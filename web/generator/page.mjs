@@ -260,8 +260,13 @@ export class PageWriter {
             partDecl = [`--px:var(--${entry.part}-x)`, `--py:var(--${entry.part}-y)`];
             if (entry.part !== 'sweep') partDecl.push(`--dx:var(--${entry.part}-dx)`);
         }
+        // The room a caption has before the next control on its row.
+        const next = siblings
+            .filter((s) => s !== entry && sameRow(s.rect, entry.rect) && s.rect.x > entry.rect.x)
+            .map((s) => s.rect.x - entry.rect.x);
         const context = {
             name,
+            room: next.length ? Math.min(...next) : undefined,
             common: { id: name, ...this.labelledBy(entry, siblings) },
             decl: [...partDecl, ...this.fonts.difference(ownFont, font)],
             kind: this.kinds.get(name),

@@ -316,11 +316,16 @@ function fitCaptions() {
             const css = getComputedStyle(target);
             const scale = parseFloat(css.getPropertyValue('--u')) || 1;
             const designed = Number(target.dataset.width) * scale;
-            const excess = width - designed;
             const letters = target.textContent.length;
-            if (!letters || width <= designed * tolerance || excess <= slack * scale) continue;
+            if (!letters) continue;
+            const desktopFits = width <= designed * tolerance || width - designed <= slack * scale;
+            // The page's own limit besides: never into the next control on its row.
+            const room = Number(target.dataset.room ?? Infinity) * scale;
+            const goal = desktopFits ? room : Math.min(designed, room);
+            if (width <= goal) continue;
             const size = parseFloat(css.fontSize);
-            target.style.letterSpacing = `${-Math.ceil((excess / letters / size) * 1000) / 1000}em`;
+            const tighten = Math.ceil(((width - goal) / letters / size) * 1000) / 1000;
+            target.style.letterSpacing = `${-tighten}em`;
         }
     });
     // Results (<output>) keep their letters: their texts change.
