@@ -3,9 +3,11 @@
 // of markup; it takes every property it shows, and the caller stops at any
 // left over.
 //
-// The context: name, the attributes every control has (common), its font's
-// declarations (fontDecl), its own font (ownFont) and its parent's (font),
-// the name of its group of options (group), and the writer for children.
+// The context: name, the attributes every control has (common), the
+// declarations of its font and of the part of the window it is in (decl), its
+// own font (ownFont) and its parent's (font), what it is to the calculator
+// (kind: its table's kind, if it has one), the name of its group of options
+// (group), and the writer for children.
 
 import { DesignError } from './designer.mjs';
 import { box, cssColour, escapeText, place, px, style, tag } from './html.mjs';
@@ -66,46 +68,52 @@ export function colours(props) {
 }
 
 // A label sizes itself to its caption; the designed width is kept only to
-// narrow a caption that the page's fonts widen. Labels that the desktop names
-// for assistive tools are the calculator's results.
-function label(props, { common, fontDecl }) {
+// narrow a caption that the page's fonts widen, with the room it has before
+// the next control on its row. The labels the calculator writes are its results.
+function label(props, { common, decl, kind, room }) {
     const rect = props.need('geometry');
-    const result = common['aria-label'] !== undefined;
+    const result = kind === 'Label';
     const attrs = {
         ...common,
-        tabindex: undefined,
         class: 'lbl',
         'data-width': rect.width,
-        style: style([...place(rect), `line-height:${px(rect.height)}`, ...fontDecl]),
+        'data-room': result ? undefined : room,
+        style: style([...place(rect), `--h:${rect.height}`, ...decl]),
     };
     if (result) attrs['aria-live'] = 'off';
     return [tag(result ? 'output' : 'span', attrs, escapeText(props.take('text') ?? ''))];
 }
 
-function lineEdit(props, { common, fontDecl }) {
+// The on-screen keyboard a field brings up: digits for the fields that take
+// nothing else, none for the results, which the user may still edit with a
+// keyboard and select.
+const INPUT_MODE = { DigitsOnlyField: 'numeric', ResultField: 'none' };
+
+function lineEdit(props, { common, decl, kind }) {
     const attrs = {
         type: 'text',
         ...common,
         class: 'edit',
+        inputmode: INPUT_MODE[kind],
         value: props.take('text') ?? '',
         autocomplete: 'off',
         spellcheck: 'false',
-        style: style([...box(props.need('geometry')), ...fontDecl]),
+        style: style([...box(props.need('geometry')), ...decl]),
     };
     return [tag('input', attrs)];
 }
 
-function pushButton(props, { common, fontDecl }) {
+function pushButton(props, { common, decl }) {
     const attrs = {
         type: 'button',
         ...common,
         class: 'btn',
-        style: style([...box(props.need('geometry')), ...fontDecl]),
+        style: style([...box(props.need('geometry')), ...decl]),
     };
     return [tag('button', attrs, escapeText(props.take('text') ?? ''))];
 }
 
-function plainTextEdit(props, { name, common, fontDecl }) {
+function plainTextEdit(props, { name, common, decl }) {
     if (props.take('tabChangesFocus') !== true) {
         throw new DesignError(`${name}: Tab would type a tab`);
     }
@@ -123,7 +131,7 @@ function plainTextEdit(props, { name, common, fontDecl }) {
         style: style([
             ...box(props.need('geometry')),
             x === y ? `overflow:${x}` : `overflow-x:${x};overflow-y:${y}`,
-            ...fontDecl,
+            ...decl,
         ]),
     };
     // The parser drops a line break right after <textarea>: a text that
@@ -132,20 +140,21 @@ function plainTextEdit(props, { name, common, fontDecl }) {
     return [tag('textarea', attrs, escapeText(text.startsWith('\n') ? `\n${text}` : text))];
 }
 
-// Qt groups the options of one parent; so does the name here.
-function radioButton(props, { common, fontDecl, group }) {
+// Qt groups the options of one parent; so does the name here. The caption
+// selects its option.
+function radioButton(props, { name, common, decl, group }) {
     const input = tag('input', {
         type: 'radio',
         name: group,
         ...common,
         checked: props.take('checked') === true,
     });
-    const css = style([...box(props.need('geometry')), ...fontDecl]);
+    const css = style([...box(props.need('geometry')), ...decl]);
     const caption = tag('span', {}, escapeText(props.take('text') ?? ''));
-    return [tag('label', { class: 'opt', style: css }, input + caption)];
+    return [tag('label', { class: 'opt', for: name, style: css }, input + caption)];
 }
 
-function progressBar(props, { name, common }) {
+function progressBar(props, { name, common, decl }) {
     const minimum = props.take('minimum') ?? 0;
     if (minimum !== 0) throw new DesignError(`${name}: a bar that starts at ${minimum}`);
     props.take('textVisible'); // a bar on the page shows no text either way
@@ -154,12 +163,12 @@ function progressBar(props, { name, common }) {
         class: 'bar',
         max: props.take('maximum') ?? 100,
         value: props.take('value') ?? 0,
-        style: style(box(props.need('geometry'))),
+        style: style([...box(props.need('geometry')), ...decl]),
     };
     return [tag('progress', attrs, '')];
 }
 
-function frame(props, { name, common, fontDecl, ownFont, font, widget, writer }) {
+function frame(props, { name, common, decl, ownFont, font, widget, writer }) {
     const attrs = {
         ...common,
         class: 'panel',
@@ -168,7 +177,7 @@ function frame(props, { name, common, fontDecl, ownFont, font, widget, writer })
             ...box(props.need('geometry')),
             ...colours(props),
             ...bevel(props),
-            ...fontDecl,
+            ...decl,
         ]),
     };
     const children = writer.children(widget, mergeFont(ownFont, font), name);

@@ -3,7 +3,7 @@
 // pixels per inch, the designed family first and the system's Japanese faces
 // after it (a page loads no fonts).
 
-import { px } from './html.mjs';
+import { designPx } from './html.mjs';
 
 export class DesignFonts {
     constructor(design) {
@@ -31,7 +31,7 @@ export class DesignFonts {
     declarations(font) {
         return [
             `font-family:${this.familyList(font.family)}`,
-            `font-size:${px(this.pixels(font))}`,
+            `font-size:${designPx(this.pixels(font))}`,
             font.bold ? 'font-weight:700' : '',
         ];
     }
@@ -44,7 +44,7 @@ export class DesignFonts {
             out.push(`font-family:${this.familyList(font.family)}`);
         }
         if (font.points !== undefined && font.points !== inherited.points) {
-            out.push(`font-size:${px(this.pixels(font))}`);
+            out.push(`font-size:${designPx(this.pixels(font))}`);
         }
         const bold = font.bold ?? inherited.bold ?? false;
         if (bold !== (inherited.bold ?? false)) out.push(`font-weight:${bold ? 700 : 400}`);

@@ -1,6 +1,7 @@
-// The page generator on Designer files it must refuse, and its font rules:
-// the page of window/earth.ui itself is held against the desktop window by
-// web/tests/page.test.mjs.
+// The page generator on Designer files it must refuse, its font rules, and
+// the page of window/earth.ui as assistive tools and touch screens take it:
+// tab order, names, keyboards. Its texts are held against the desktop
+// window by web/tests/page.test.mjs.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -8,13 +9,18 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { DesignFonts } from './fonts.mjs';
 
 const root = fileURLToPath(new URL('../..', import.meta.url));
 const uiPath = join(root, 'window/earth.ui');
 const designPath = join(root, 'window/design_fonts.json');
+// The calculator's module as the site holds it (scripts/web.sh builds it).
+const modulePath = join(
+    process.env.EARTH_WEB_SITE ?? join(root, 'build-web/site'),
+    'earth_web.js',
+);
 const ui = readFileSync(uiPath, 'utf8');
 const design = JSON.parse(readFileSync(designPath, 'utf8'));
 
@@ -25,7 +31,7 @@ function generate(source) {
         writeFileSync(file, source);
         const run = spawnSync(
             process.execPath,
-            [join(root, 'web/generate_page.mjs'), file, designPath, join(dir, 'site')],
+            [join(root, 'web/generate_page.mjs'), file, designPath, modulePath, join(dir, 'site')],
             { encoding: 'utf8' },
         );
         const html = run.status === 0 ? readFileSync(join(dir, 'site/index.html'), 'utf8') : '';
@@ -94,4 +100,57 @@ test('font families as the desktop tells serif from sans', () => {
         ['ＭＳ ゴシック', false],
     ];
     for (const [family, serif] of cases) assert.equal(fonts.isMincho(family), serif, family);
+});
+
+// The page of the real file, once for the tests below.
+const page = generate(ui);
+
+function startTag(name) {
+    const found = new RegExp(`<[a-z]+\\b[^>]*\\bid="${name}"[^>]*>`).exec(page.html);
+    assert.ok(found, `the page has ${name}`);
+    return found[0];
+}
+
+test('the controls come in the window\'s tab order, with no positive tabindex', () => {
+    assert.equal(page.status, 0);
+    const client = page.html.slice(page.html.indexOf('id="Earth"'), page.html.indexOf('</main>'));
+    const focusable = [...client.matchAll(/<(?:input|button|textarea)\b[^>]*\bid="(\w+)"/g)];
+    const stops = [...ui.matchAll(/<tabstop>(\w+)<\/tabstop>/g)].map((m) => m[1]);
+    assert.deepEqual(
+        focusable.map((m) => m[1]),
+        stops,
+    );
+    assert.doesNotMatch(page.html, /tabindex="[1-9]/);
+});
+
+test('a field is named by its caption and its unit', () => {
+    const cases = [
+        ['Edit2', '赤道速度 m/s'],
+        ['Lati', '緯度 度'],
+        ['Edit5', '遠心力と引力比'],
+        ['Edit8', '地球の質量のモデル計算値'],
+        ['EditDencity', '密度 g/cm3'],
+        ['EditVelocity', '速度 m/s'],
+    ];
+    for (const [name, expected] of cases) {
+        const ids = /aria-labelledby="([^"]*)"/.exec(startTag(name))?.[1] ?? '';
+        const texts = ids.split(' ').map((id) => {
+            const text = new RegExp(`id="${id}"[^>]*>([^<]*)<`).exec(page.html)?.[1];
+            return text?.trim();
+        });
+        assert.equal(texts.join(' '), expected, name);
+    }
+});
+
+test('each field brings up the on-screen keyboard that its kind in the calculator\'s table wants', async () => {
+    const { default: createEarthCore } = await import(pathToFileURL(modulePath).href);
+    const core = await createEarthCore({
+        wasmBinary: readFileSync(modulePath.replace(/\.js$/, '.wasm')),
+    });
+    const wanted = { InputField: undefined, DigitsOnlyField: 'numeric', ResultField: 'none' };
+    const fields = core.controls().filter(({ kind }) => kind in wanted);
+    assert.ok(fields.some(({ kind }) => kind === 'DigitsOnlyField'));
+    for (const { name, kind } of fields) {
+        assert.equal(/\binputmode="(\w+)"/.exec(startTag(name))?.[1], wanted[kind], name);
+    }
 });

@@ -33,12 +33,19 @@ export function px(value) {
     return `${value}px`;
 }
 
+// A place and a size in the design's pixels, which the style sheet scales to
+// the page (style.css: --u) and moves with the part of the window they are in.
 export function place(rect) {
-    return [`left:${px(rect.x)}`, `top:${px(rect.y)}`];
+    return [`--x:${rect.x}`, `--y:${rect.y}`];
 }
 
 export function box(rect) {
-    return [...place(rect), `width:${px(rect.width)}`, `height:${px(rect.height)}`];
+    return [...place(rect), `--w:${rect.width}`, `--h:${rect.height}`];
+}
+
+// A length in the design's pixels, scaled as the places are.
+export function designPx(value) {
+    return `calc(${value} * var(--u))`;
 }
 
 export function cssColour({ red, green, blue, alpha }) {

@@ -111,21 +111,12 @@ const view = {
         status.hidden = false;
     },
 
-    placeWindow(top, left, width, height) {
-        // Inside the page where it fits; where it does not, from the page's
-        // top left corner on. CSS keeps it so when the page is resized.
-        const s = frame.style;
-        s.left = `max(0px, min(${left}px, 100% - ${width}px))`;
-        s.top = `max(0px, min(${top}px, 100% - ${height}px))`;
-        s.width = `${width}px`;
-        s.height = `${height}px`;
-        // The client area now takes what the frame leaves of the outer size.
-        client.style.width = 'auto';
-        client.style.height = 'auto';
-    },
+    // The page is the window, and the browser places it.
+    placeWindow() {},
 
+    // In the design's pixels, as the style sheet scales them (index.html).
     setPanelWidth(width) {
-        panel.style.width = `${width}px`;
+        panel.style.setProperty('--w', String(width));
     },
 
     // After what the operation wrote before it failed is on the page.
@@ -296,8 +287,6 @@ function wireInput(field, digitsOnly) {
 
 // The page's own controls.
 function wire() {
-    byId('CloseBox').addEventListener('click', () => view.close());
-
     byId('ErrorOK').addEventListener('click', closeErrorBox);
     byId('ErrorClose').addEventListener('click', closeErrorBox);
     errorBox.addEventListener('keydown', (event) => {
@@ -310,22 +299,33 @@ function wire() {
 }
 
 // The desktop's rule for a caption that the system's fonts make wider than
-// designed: tighter letters, so that it stays clear of its neighbours. Read
-// from the layout the browser makes anyway, before the first paint.
+// designed: tighter letters, so that it stays clear of its neighbours. Each
+// caption is measured once it is laid out (an element not yet shown reports
+// no size), against its designed width at the page's scale; the letters are
+// tightened in em, so that they keep the fit at any scale.
 function fitCaptions() {
     if (!('ResizeObserver' in window)) return;
     // The desktop's constants (window/design_fonts.json), carried by the page.
     const tolerance = Number(client.dataset.fitTolerance);
     const slack = Number(client.dataset.fitSlack);
     const observer = new ResizeObserver((entries) => {
-        observer.disconnect(); // once: these captions never change
         for (const { target, borderBoxSize, contentRect } of entries) {
-            const designed = Number(target.dataset.width);
             const width = borderBoxSize?.[0]?.inlineSize ?? contentRect.width;
-            const excess = width - designed;
+            if (!width) continue; // not laid out yet
+            observer.unobserve(target); // these captions never change
+            const css = getComputedStyle(target);
+            const scale = parseFloat(css.getPropertyValue('--u')) || 1;
+            const designed = Number(target.dataset.width) * scale;
             const letters = target.textContent.length;
-            if (!letters || width <= designed * tolerance || excess <= slack) continue;
-            target.style.letterSpacing = `${-Math.ceil(excess / letters)}px`;
+            if (!letters) continue;
+            const desktopFits = width <= designed * tolerance || width - designed <= slack * scale;
+            // The page's own limit besides: never into the next control on its row.
+            const room = Number(target.dataset.room ?? Infinity) * scale;
+            const goal = desktopFits ? room : Math.min(designed, room);
+            if (width <= goal) continue;
+            const size = parseFloat(css.fontSize);
+            const tighten = Math.ceil(((width - goal) / letters / size) * 1000) / 1000;
+            target.style.letterSpacing = `${-tighten}em`;
         }
     });
     // Results (<output>) keep their letters: their texts change.
@@ -368,7 +368,7 @@ async function start() {
     performance.mark('earth-ready');
     // The first tab stop has the focus when the window comes up.
     if (document.activeElement === document.body) {
-        client.querySelector('[tabindex="1"]')?.focus({ preventScroll: true });
+        client.querySelector('input, button, textarea')?.focus({ preventScroll: true });
     }
     // After start-up: the worker's copies of the files do not compete with it.
     if ('requestIdleCallback' in window) {
