@@ -334,10 +334,10 @@ function fitCaptions() {
 
 // The guide (F1 or its control) and the chart (its control) load when first
 // asked for (guide.js), not with the calculator.
-function offerCompanions() {
+function offerCompanions(separator) {
     let companions = null;
     const open = (which) => {
-        companions ??= import('./guide.js').then((guide) => guide.startCompanions(earth));
+        companions ??= import('./guide.js').then((guide) => guide.startCompanions(earth, separator));
         companions.then((c) => c[which].open());
     };
     document.addEventListener('keydown', (event) => {
@@ -380,7 +380,7 @@ async function start() {
     earth.setDecimalSeparator(separator);
     dispatch((e) => e.FormCreate());
     started = true;
-    offerCompanions();
+    offerCompanions(separator);
     status.hidden = true;
     document.documentElement.dataset.ready = '1';
     performance.mark('earth-ready');

@@ -84,8 +84,23 @@ class Panel {
     }
 }
 
+// A worked example's link, earthspin:impact?density=3&diameter=19&velocity=19000,
+// as the impact fields' texts it asks for (the desktop guide's own links), or null.
+function impactExample(url) {
+    if (url.protocol !== 'earthspin:' || url.pathname !== 'impact') return null;
+    const example = {};
+    for (const [field, key] of IMPACT_FIELDS) {
+        const value = url.searchParams.get(key);
+        if (!value) return null;
+        example[field] = value;
+    }
+    return example;
+}
+
+const IMPACT_FIELDS = [['EditDencity', 'density'], ['EditSize', 'diameter'], ['EditVelocity', 'velocity']];
+
 class Guide extends Panel {
-    constructor(words, openChart) {
+    constructor(words, openChart, separator) {
         super('Guide', words.guideTitle);
         this.back = button('GuideBack', words.back);
         this.forward = button('GuideForward', words.forward);
@@ -97,6 +112,7 @@ class Guide extends Panel {
             element('div', { class: 'companion-bar' }, this.back, this.forward, contents, chart, close),
             this.page,
         );
+        this.separator = separator;
         this.history = [];
         this.at = -1;
         this.shown = null; // the URL of the page shown, without its fragment
@@ -124,9 +140,25 @@ class Guide extends Panel {
         const link = event.target.closest?.('a[href]');
         if (!link || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
         const url = new URL(link.getAttribute('href'), this.shown);
+        const example = impactExample(url);
+        if (example) {
+            event.preventDefault();
+            this.fillImpact(example);
+            return;
+        }
         if (!pageLanguage(url)) return;
         event.preventDefault();
         this.visit(url);
+    }
+
+    // As if typed: each field's text runs its change operation. The pages
+    // write a decimal point; the fields read the browser's separator.
+    fillImpact(example) {
+        for (const [name] of IMPACT_FIELDS) {
+            const field = document.getElementById(name);
+            field.value = example[name].replace('.', this.separator);
+            field.dispatchEvent(new InputEvent('input', { inputType: 'insertReplacementText', bubbles: true }));
+        }
     }
 
     async visit(url) {
@@ -214,14 +246,15 @@ class Chart extends Panel {
     }
 }
 
-// The guide and the chart for the started calculator `earth` (app.js opens them).
-export function startCompanions(earth) {
+// The guide and the chart for the started calculator `earth`, whose fields
+// read numbers with the decimal separator given (app.js opens them).
+export function startCompanions(earth, separator) {
     const words = WORDS[language];
     const chart = new Chart(earth, chartTexts(language), words);
-    const guide = new Guide(words, () => chart.open());
+    const guide = new Guide(words, () => chart.open(), separator);
     // The calculator's events come from these; its own listeners ran before.
     const follow = (event) => {
-        if (chart.isOpen && !chart.node.contains(event.target) && !guide.node.contains(event.target)) {
+        if (chart.isOpen && !chart.node.contains(event.target)) {
             chart.redraw();
         }
     };
