@@ -44,7 +44,7 @@ function headingOf(language, file) {
 const shownHeading = (page) => page.locator('#Guide[open] #GuidePage h1').textContent();
 
 test('F1 and 使い方 open the guide\'s contents in the browser\'s language; Escape and 閉じる return', async () => {
-    for (const [locale, language] of [['ja-JP', 'ja'], ['en-US', 'en'], ['de-DE', 'en']]) {
+    for (const [locale, language] of [['ja-JP', 'ja'], ['en-US', 'en'], ['en-GB', 'en']]) {
         const { context, page, errors } = await openPage(locale);
         await page.locator('#Lati').focus();
         await page.keyboard.press('F1');
@@ -60,7 +60,7 @@ test('F1 and 使い方 open the guide\'s contents in the browser\'s language; Es
         await page.locator('#Guide').waitFor({ state: 'hidden' });
         // The calculator is still in use.
         await page.locator('#Lati').fill('35');
-        assert.equal(await page.locator('#Edit2').inputValue(), '379.24');
+        assert.equal(await page.locator('#Edit2').inputValue(), desktop('paste:Lati:35').fields.Edit2);
         assert.deepEqual(errors, []);
         await context.close();
     }
@@ -69,6 +69,7 @@ test('F1 and 使い方 open the guide\'s contents in the browser\'s language; Es
 test('every link between the guide\'s pages opens its page, at its place, and Back returns', async () => {
     const { context, page, errors } = await openPage('ja-JP');
     await page.keyboard.press('F1');
+    await page.locator('#Guide[open] h1').waitFor();
     for (const language of ['ja', 'en']) {
         for (const file of readdirSync(path.join(siteDir, 'guide', language))) {
             await page.evaluate((href) => {
@@ -119,6 +120,7 @@ async function chartCrossing(page) {
 test('the chart\'s crossing is the desktop\'s, and the chart follows the latitude typed', async () => {
     const { context, page, errors } = await openPage('en-US');
     await page.locator('#ChartOpen').click();
+    await page.locator('#Chart[open] svg').waitFor();
     for (const { latitude, period, shown } of tables.crossings) {
         await page.locator('#Lati').fill(latitude);
         const crossing = await chartCrossing(page);
@@ -145,7 +147,9 @@ test('the chart saves as SVG and as PNG', async () => {
     const { context, page, errors } = await openPage('ja-JP');
     await page.locator('#Lati').fill('35');
     await page.keyboard.press('F1');
+    await page.locator('#Guide[open] h1').waitFor();
     await page.locator('#GuideChart').click();
+    await page.locator('#Chart[open] svg').waitFor();
     const save = async (link) => {
         const [download] = await Promise.all([page.waitForEvent('download'), page.locator(link).click()]);
         return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
@@ -174,6 +178,7 @@ test('offline, the guide\'s pages open from the worker\'s copy', async () => {
     await open(page, url);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
     await page.keyboard.press('F1');
+    await page.locator('#Guide[open] h1').waitFor();
     for (const language of ['en', 'ja']) {
         for (const file of readdirSync(path.join(siteDir, 'guide', language))) {
             await page.evaluate((href) => {
@@ -201,6 +206,7 @@ test('a worked example\'s link fills the impact fields as the desktop\'s guide d
         body: `<html><body><h1 id="top">Example</h1><p><a href="earthspin:impact?density=${example.density}&amp;diameter=${example.size}&amp;velocity=${example.velocity}">Chelyabinsk</a></p></body></html>`,
     }));
     await page.keyboard.press('F1');
+    await page.locator('#Guide[open] h1').waitFor();
     await page.evaluate((href) => {
         const link = document.createElement('a');
         link.href = href;
