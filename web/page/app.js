@@ -337,7 +337,9 @@ function fitCaptions() {
 function offerCompanions(separator) {
     let companions = null;
     const open = (which) => {
-        companions ??= import('./guide.js').then((guide) => guide.startCompanions(earth, separator));
+        companions ??= import('./guide.js').then((guide) =>
+            guide.startCompanions(earth, separator),
+        );
         companions.then((c) => c[which].open());
     };
     document.addEventListener('keydown', (event) => {

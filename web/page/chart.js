@@ -11,7 +11,14 @@ const HEIGHT = 600;
 const PLOT = { left: 96, right: WIDTH - 96, top: 64, bottom: HEIGHT - 120 };
 // A little beyond the first and last rows, as the desktop's axis.
 const PERIODS = [0.095, 32];
-const COLOURS = { ratio: '#1f5fa8', speed: '#b8560b', unity: '#555555', crossing: '#c0182c', text: '#1a1a1a', grid: '#d4d4d4' };
+const COLOURS = {
+    ratio: '#1f5fa8',
+    speed: '#b8560b',
+    unity: '#555555',
+    crossing: '#c0182c',
+    text: '#1a1a1a',
+    grid: '#d4d4d4',
+};
 
 // The desktop's words for its chart (guide/texts.cpp).
 const WORDS = {
@@ -105,7 +112,11 @@ function marker(x, y, colour, size) {
 }
 
 function label(x, y, text, attributes = {}) {
-    return svg('text', { x: x.toFixed(2), y: y.toFixed(2), fill: COLOURS.text, ...attributes }, text);
+    return svg(
+        'text',
+        { x: x.toFixed(2), y: y.toFixed(2), fill: COLOURS.text, ...attributes },
+        text,
+    );
 }
 
 export class SweepChart {
@@ -162,15 +173,25 @@ export class SweepChart {
     draw(data, title) {
         const t = this.texts;
         const root = svg('svg', {
-            xmlns: SVG, width: WIDTH, height: HEIGHT, viewBox: `0 0 ${WIDTH} ${HEIGHT}`,
-            role: 'img', 'aria-labelledby': 'ChartSvgTitle ChartSvgDesc',
-            'font-family': 'sans-serif', 'font-size': 14,
+            xmlns: SVG,
+            width: WIDTH,
+            height: HEIGHT,
+            viewBox: `0 0 ${WIDTH} ${HEIGHT}`,
+            role: 'img',
+            'aria-labelledby': 'ChartSvgTitle ChartSvgDesc',
+            'font-family': 'sans-serif',
+            'font-size': 14,
         });
         root.append(svg('title', { id: 'ChartSvgTitle' }, title));
         const rows = data.T.length;
-        root.append(svg('desc', { id: 'ChartSvgDesc' },
-            `${t.ratioSeries}, ${t.speedSeries} — ${t.periodAxis}: ${data.T[0]}–${data.T[rows - 1]}, ${rows}. ` +
-            `${t.todaySeries}: ${t.ratioSeries} ${data.todayRatio}, ${t.speedSeries} ${data.todaySpeed} m/s.`));
+        root.append(
+            svg(
+                'desc',
+                { id: 'ChartSvgDesc' },
+                `${t.ratioSeries}, ${t.speedSeries} — ${t.periodAxis}: ${data.T[0]}–${data.T[rows - 1]}, ${rows}. ` +
+                    `${t.todaySeries}: ${t.ratioSeries} ${data.todayRatio}, ${t.speedSeries} ${data.todaySpeed} m/s.`,
+            ),
+        );
         root.append(svg('rect', { width: WIDTH, height: HEIGHT, fill: '#ffffff' }));
 
         const ratioLow = Math.min(1, ...data.Retio);
@@ -187,47 +208,107 @@ export class SweepChart {
                 const period = m * 10 ** k;
                 if (period < PERIODS[0] || period > PERIODS[1]) continue;
                 const x = periodAt(period);
-                grid.append(svg('line', { x1: x, y1: PLOT.top, x2: x, y2: PLOT.bottom, 'stroke-opacity': m === 1 ? 1 : 0.5 }));
-                if (m === 1) root.append(label(x, PLOT.bottom + 20, tickLabel(period), { 'text-anchor': 'middle' }));
+                grid.append(
+                    svg('line', {
+                        x1: x,
+                        y1: PLOT.top,
+                        x2: x,
+                        y2: PLOT.bottom,
+                        'stroke-opacity': m === 1 ? 1 : 0.5,
+                    }),
+                );
+                if (m === 1)
+                    root.append(
+                        label(x, PLOT.bottom + 20, tickLabel(period), { 'text-anchor': 'middle' }),
+                    );
             }
         }
         for (const tick of ratio.ticks) {
             const y = ratio.at(tick);
             grid.append(svg('line', { x1: PLOT.left, y1: y, x2: PLOT.right, y2: y }));
-            root.append(label(PLOT.left - 8, y + 5, tickLabel(tick), { 'text-anchor': 'end', fill: COLOURS.ratio }));
+            root.append(
+                label(PLOT.left - 8, y + 5, tickLabel(tick), {
+                    'text-anchor': 'end',
+                    fill: COLOURS.ratio,
+                }),
+            );
         }
         for (const tick of speed.ticks) {
-            root.append(label(PLOT.right + 8, speed.at(tick) + 5, tickLabel(tick), { fill: COLOURS.speed }));
+            root.append(
+                label(PLOT.right + 8, speed.at(tick) + 5, tickLabel(tick), { fill: COLOURS.speed }),
+            );
         }
-        root.append(svg('rect', {
-            x: PLOT.left, y: PLOT.top, width: PLOT.right - PLOT.left, height: PLOT.bottom - PLOT.top,
-            fill: 'none', stroke: COLOURS.text,
-        }));
-        root.append(label((PLOT.left + PLOT.right) / 2, PLOT.bottom + 44, t.periodAxis, { 'text-anchor': 'middle' }));
+        root.append(
+            svg('rect', {
+                x: PLOT.left,
+                y: PLOT.top,
+                width: PLOT.right - PLOT.left,
+                height: PLOT.bottom - PLOT.top,
+                fill: 'none',
+                stroke: COLOURS.text,
+            }),
+        );
+        root.append(
+            label((PLOT.left + PLOT.right) / 2, PLOT.bottom + 44, t.periodAxis, {
+                'text-anchor': 'middle',
+            }),
+        );
         const middle = (PLOT.top + PLOT.bottom) / 2;
-        root.append(label(24, middle, t.ratioAxis, { 'text-anchor': 'middle', transform: `rotate(-90 24 ${middle})`, fill: COLOURS.ratio }));
-        root.append(label(WIDTH - 20, middle, t.speedAxis, { 'text-anchor': 'middle', transform: `rotate(90 ${WIDTH - 20} ${middle})`, fill: COLOURS.speed }));
-        root.append(label(WIDTH / 2, 32, title, { 'text-anchor': 'middle', 'font-size': 17, 'font-weight': 'bold' }));
+        root.append(
+            label(24, middle, t.ratioAxis, {
+                'text-anchor': 'middle',
+                transform: `rotate(-90 24 ${middle})`,
+                fill: COLOURS.ratio,
+            }),
+        );
+        root.append(
+            label(WIDTH - 20, middle, t.speedAxis, {
+                'text-anchor': 'middle',
+                transform: `rotate(90 ${WIDTH - 20} ${middle})`,
+                fill: COLOURS.speed,
+            }),
+        );
+        root.append(
+            label(WIDTH / 2, 32, title, {
+                'text-anchor': 'middle',
+                'font-size': 17,
+                'font-weight': 'bold',
+            }),
+        );
 
         // The curves, the line at 1 and the marks.
         const unity = ratio.at(1);
-        root.append(svg('line', {
-            x1: PLOT.left, y1: unity, x2: PLOT.right, y2: unity,
-            stroke: COLOURS.unity, 'stroke-width': 1, 'stroke-dasharray': '6,4',
-        }));
+        root.append(
+            svg('line', {
+                x1: PLOT.left,
+                y1: unity,
+                x2: PLOT.right,
+                y2: unity,
+                stroke: COLOURS.unity,
+                'stroke-width': 1,
+                'stroke-dasharray': '6,4',
+            }),
+        );
         root.append(polyline(xs, data.Retio.map(ratio.at), COLOURS.ratio));
         root.append(polyline(xs, data.v.map(speed.at), COLOURS.speed));
         const today = rows - 1;
         const todayX = xs[today];
         const todayRatioY = ratio.at(data.Retio[today]);
         const todaySpeedY = speed.at(data.v[today]);
-        root.append(marker(todayX, todayRatioY, COLOURS.ratio, 9), marker(todayX, todaySpeedY, COLOURS.speed, 9));
+        root.append(
+            marker(todayX, todayRatioY, COLOURS.ratio, 9),
+            marker(todayX, todaySpeedY, COLOURS.speed, 9),
+        );
         root.append(label(todayX - 8, todayRatioY - 8, data.todayRatio, { 'text-anchor': 'end' }));
-        root.append(label(todayX - 8, todaySpeedY - 8, `${data.todaySpeed} m/s`, { 'text-anchor': 'end' }));
+        root.append(
+            label(todayX - 8, todaySpeedY - 8, `${data.todaySpeed} m/s`, { 'text-anchor': 'end' }),
+        );
         if (data.crossing !== null) {
             const x = periodAt(data.crossing);
             root.append(marker(x, unity, COLOURS.crossing, 11));
-            root.append(label(x + 8, unity - 10, data.crossingText + t.hours, { id: 'ChartCrossingLabel' }));
+            root.append(
+                label(x + 8, unity - 10, data.crossingText + t.hours, { id: 'ChartCrossingLabel' }),
+            );
         }
 
         // The legend, below the period's title.
@@ -244,7 +325,18 @@ export class SweepChart {
             const x = PLOT.left + i * step;
             const y = HEIGHT - 36;
             if (kind === 'dot') legend.append(marker(x + 14, y - 5, colour, 9));
-            else legend.append(svg('line', { x1: x, y1: y - 5, x2: x + 28, y2: y - 5, stroke: colour, 'stroke-width': kind === 'line' ? 2 : 1, ...(kind === 'dash' ? { 'stroke-dasharray': '6,4' } : {}) }));
+            else
+                legend.append(
+                    svg('line', {
+                        x1: x,
+                        y1: y - 5,
+                        x2: x + 28,
+                        y2: y - 5,
+                        stroke: colour,
+                        'stroke-width': kind === 'line' ? 2 : 1,
+                        ...(kind === 'dash' ? { 'stroke-dasharray': '6,4' } : {}),
+                    }),
+                );
             legend.append(label(x + 34, y, name, { 'font-size': 13 }));
         });
         root.append(legend);

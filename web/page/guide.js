@@ -5,7 +5,9 @@
 // by its locale.
 import { chartTexts, SweepChart } from './chart.js';
 
-const JAPANESE = (navigator.languages?.[0] ?? navigator.language ?? '').toLowerCase().startsWith('ja');
+const JAPANESE = (navigator.languages?.[0] ?? navigator.language ?? '')
+    .toLowerCase()
+    .startsWith('ja');
 export const language = JAPANESE ? 'ja' : 'en';
 
 // The desktop's words for its guide and chart windows (guide/texts.cpp).
@@ -48,7 +50,8 @@ function pageLanguage(url) {
     if (url.origin !== GUIDE.origin || !url.pathname.startsWith(GUIDE.pathname)) return null;
     const [folder, name, ...rest] = url.pathname.slice(GUIDE.pathname.length).split('/');
     return rest.length === 0 && name?.endsWith('.html') && (folder === 'ja' || folder === 'en')
-        ? folder : null;
+        ? folder
+        : null;
 }
 
 // A panel beside the calculator: not modal, closed by its button or Escape,
@@ -97,7 +100,11 @@ function impactExample(url) {
     return example;
 }
 
-const IMPACT_FIELDS = [['EditDencity', 'density'], ['EditSize', 'diameter'], ['EditVelocity', 'velocity']];
+const IMPACT_FIELDS = [
+    ['EditDencity', 'density'],
+    ['EditSize', 'diameter'],
+    ['EditVelocity', 'velocity'],
+];
 
 class Guide extends Panel {
     constructor(words, openChart, separator) {
@@ -109,7 +116,15 @@ class Guide extends Panel {
         const close = button('GuideClose', words.close);
         this.page = element('article', { id: 'GuidePage', class: 'guide-page', tabindex: '-1' });
         this.node.append(
-            element('div', { class: 'companion-bar' }, this.back, this.forward, contents, chart, close),
+            element(
+                'div',
+                { class: 'companion-bar' },
+                this.back,
+                this.forward,
+                contents,
+                chart,
+                close,
+            ),
             this.page,
         );
         this.separator = separator;
@@ -157,7 +172,9 @@ class Guide extends Panel {
         for (const [name] of IMPACT_FIELDS) {
             const field = document.getElementById(name);
             field.value = example[name].replace('.', this.separator);
-            field.dispatchEvent(new InputEvent('input', { inputType: 'insertReplacementText', bubbles: true }));
+            field.dispatchEvent(
+                new InputEvent('input', { inputType: 'insertReplacementText', bubbles: true }),
+            );
         }
     }
 
@@ -182,7 +199,11 @@ class Guide extends Panel {
             this.shown = file;
         }
         this.updateButtons();
-        const place = url.hash && this.page.querySelector(`#${CSS.escape(ID_PREFIX + decodeURIComponent(url.hash.slice(1)))}`);
+        const place =
+            url.hash &&
+            this.page.querySelector(
+                `#${CSS.escape(ID_PREFIX + decodeURIComponent(url.hash.slice(1)))}`,
+            );
         if (place) {
             place.scrollIntoView({ block: 'start' });
         } else {
@@ -197,13 +218,18 @@ class Guide extends Panel {
         for (const node of doc.body.querySelectorAll('[id]')) node.id = ID_PREFIX + node.id;
         // Every link and picture as the page's own folder resolves it: a link
         // opened outside the panel (a new tab) still finds its page.
+        const language = pageLanguage(file);
         for (const link of doc.body.querySelectorAll('a[href]')) {
-            link.setAttribute('href', new URL(link.getAttribute('href'), file).href);
+            const target = new URL(link.getAttribute('href'), file);
+            link.setAttribute('href', target.href);
+            // The way to the other language is named in that language.
+            const other = pageLanguage(target);
+            if (other && other !== language) link.lang = other;
         }
         for (const image of doc.body.querySelectorAll('img[src]')) {
             image.setAttribute('src', new URL(image.getAttribute('src'), file).href);
         }
-        this.page.lang = pageLanguage(file);
+        this.page.lang = language;
         this.page.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
         const heading = this.page.querySelector('h1');
         if (heading) {
@@ -229,7 +255,14 @@ class Chart extends Panel {
         this.node.removeAttribute('aria-label');
         this.node.setAttribute('aria-labelledby', 'ChartHeading');
         this.node.append(
-            element('div', { class: 'companion-bar' }, this.heading, this.chart.saveSvg, this.chart.savePng, close),
+            element(
+                'div',
+                { class: 'companion-bar' },
+                this.heading,
+                this.chart.saveSvg,
+                this.chart.savePng,
+                close,
+            ),
             this.chart.summary,
             this.chart.figure,
         );
