@@ -279,9 +279,20 @@ class Chart extends Panel {
     }
 }
 
+// The panels' look, which the calculator does not wait for: loaded with them.
+function loadStyle() {
+    return new Promise((resolve) => {
+        const link = element('link', { rel: 'stylesheet', href: 'guide.css' });
+        link.addEventListener('load', resolve);
+        link.addEventListener('error', resolve); // unstyled, but there
+        document.head.append(link);
+    });
+}
+
 // The guide and the chart for the started calculator `earth`, whose fields
 // read numbers with the decimal separator given (app.js opens them).
-export function startCompanions(earth, separator) {
+export async function startCompanions(earth, separator) {
+    await loadStyle();
     const words = WORDS[language];
     const chart = new Chart(earth, chartTexts(language), words);
     const guide = new Guide(words, () => chart.open(), separator);
