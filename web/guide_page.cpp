@@ -48,6 +48,16 @@ emscripten::val chartValues(const SweepInputs& inputs) {
     chart.set("v", column(data.rows, &SweepRow::v));
     chart.set("CF", column(data.rows, &SweepRow::CF));
     chart.set("Retio", column(data.rows, &SweepRow::Retio));
+    // Each row as the log writes its numbers, for the row under the pointer.
+    emscripten::val texts = emscripten::val::array();
+    for (const SweepRow& row : data.rows) {
+        const SweepLineNumbers line = sweepLineNumbers(row);
+        emscripten::val text = emscripten::val::array();
+        for (const std::u16string* number : {&line.period, &line.speed, &line.force, &line.ratio})
+            text.call<void>("push", shown(*number));
+        texts.call<void>("push", text);
+    }
+    chart.set("rowTexts", texts);
     const SweepLineNumbers today = sweepLineNumbers(data.rows.back());
     chart.set("todaySpeed", shown(today.speed));
     chart.set("todayRatio", shown(today.ratio));

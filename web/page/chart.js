@@ -36,6 +36,7 @@ const WORDS = {
         crossingAt: (hours) => `比が 1 になる周期: ${hours} 時間`,
         noCrossing: '0.1〜24 時間の範囲では比は 1 に達しません',
         hours: ' 時間',
+        hover: ['自転周期 %1 時間', '赤道速度 %1 m/s', '遠心力 %1 N', '遠心力と引力比 %1'],
         saveSvg: 'SVG で保存',
         savePng: 'PNG で保存',
     },
@@ -53,6 +54,7 @@ const WORDS = {
         crossingAt: (hours) => `The ratio is 1 at a period of ${hours} h`,
         noCrossing: 'The ratio does not reach 1 between 0.1 h and 24 h',
         hours: ' h',
+        hover: ['Period %1 h', 'Speed %1 m/s', 'Centrifugal force %1 N', 'Force / gravity %1'],
         saveSvg: 'Save as SVG',
         savePng: 'Save as PNG',
     },
@@ -340,7 +342,58 @@ export class SweepChart {
             legend.append(label(x + 34, y, name, { 'font-size': 13 }));
         });
         root.append(legend);
+        this.hover(root, data, xs, data.Retio.map(ratio.at), data.v.map(speed.at));
         return root;
+    }
+
+    // The row nearest the pointer (on the logarithmic axis: by ratio, not
+    // difference), with the log's decimals, as the desktop shows it.
+    hover(root, data, xs, ratioYs, speedYs) {
+        const box = svg('g', { id: 'ChartHover', display: 'none', 'pointer-events': 'none' });
+        const dots = [marker(0, 0, COLOURS.ratio, 9), marker(0, 0, COLOURS.speed, 9)];
+        const back = svg('rect', { fill: '#ffffff', stroke: COLOURS.text, rx: 3 });
+        const lines = this.texts.hover.map(() =>
+            svg('text', { fill: COLOURS.text, 'font-size': 13 }),
+        );
+        box.append(...dots, back, ...lines);
+        const area = svg('rect', {
+            x: PLOT.left,
+            y: PLOT.top,
+            width: PLOT.right - PLOT.left,
+            height: PLOT.bottom - PLOT.top,
+            fill: 'transparent',
+        });
+        root.append(area, box);
+        const nearest = (x) => {
+            let best = 0;
+            for (let i = 1; i < xs.length; i++) {
+                if (Math.abs(xs[i] - x) < Math.abs(xs[best] - x)) best = i;
+            }
+            return best;
+        };
+        area.addEventListener('pointermove', (event) => {
+            const point = new DOMPoint(event.clientX, event.clientY).matrixTransform(
+                root.getScreenCTM().inverse(),
+            );
+            const i = nearest(point.x);
+            dots[0].setAttribute('cx', xs[i]);
+            dots[0].setAttribute('cy', ratioYs[i]);
+            dots[1].setAttribute('cx', xs[i]);
+            dots[1].setAttribute('cy', speedYs[i]);
+            const left = xs[i] > (PLOT.left + PLOT.right) / 2 ? xs[i] - 236 : xs[i] + 16;
+            const top = PLOT.top + 8;
+            back.setAttribute('x', left - 6);
+            back.setAttribute('y', top - 4);
+            back.setAttribute('width', 226);
+            back.setAttribute('height', lines.length * 18 + 8);
+            lines.forEach((line, k) => {
+                line.setAttribute('x', left);
+                line.setAttribute('y', top + 14 + k * 18);
+                line.textContent = this.texts.hover[k].replace('%1', data.rowTexts[i][k]);
+            });
+            box.removeAttribute('display');
+        });
+        area.addEventListener('pointerleave', () => box.setAttribute('display', 'none'));
     }
 
     // The PNG is made when it is asked for: the SVG drawn on a canvas at

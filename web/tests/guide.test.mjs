@@ -175,6 +175,44 @@ test("the chart's crossing is the desktop's, and the chart follows the latitude 
     await context.close();
 });
 
+test("the row under the pointer, with the log's decimals", async () => {
+    const { context, page, errors } = await openPage('en-US');
+    await page.locator('#Lati').fill('35');
+    await page.locator('#ChartOpen').click();
+    await page.locator('#Chart[open] svg').waitFor();
+    const log = (await page.locator('#Memo1').inputValue()).split('\n');
+    // Row 10 (1.0 h) of the sweep the field just ran, and the last (24 h).
+    for (const row of [10, 240]) {
+        const header = log.findLastIndex((l) => l.startsWith(' 自転周期'));
+        const line = log[header + row];
+        const [period, speed, force, ratio] = line.match(/-?[0-9.]+/g);
+        const point = await page.evaluate((row) => {
+            const svg = document.querySelector('#Chart .chart-figure svg');
+            const [x, y] = svg
+                .querySelector('polyline')
+                .getAttribute('points')
+                .split(' ')
+                [row - 1].split(',');
+            const at = new DOMPoint(Number(x), Number(y)).matrixTransform(svg.getScreenCTM());
+            return { x: at.x, y: at.y };
+        }, row);
+        await page.mouse.move(point.x, point.y);
+        const shown = await page.locator('#ChartHover text').allTextContents();
+        assert.deepEqual(
+            shown,
+            [
+                `Period ${period} h`,
+                `Speed ${speed} m/s`,
+                `Centrifugal force ${force} N`,
+                `Force / gravity ${ratio}`,
+            ],
+            line,
+        );
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
 test('the chart saves as SVG and as PNG', async () => {
     const { context, page, errors } = await openPage('ja-JP');
     await page.locator('#Lati').fill('35');
