@@ -322,10 +322,27 @@ export class SweepChart {
             [t.todaySeries, COLOURS.text, 'dot'],
         ];
         const legend = svg('g', { 'aria-hidden': 'true' });
-        const step = (PLOT.right - PLOT.left) / entries.length;
-        entries.forEach(([name, colour, kind], i) => {
-            const x = PLOT.left + i * step;
-            const y = HEIGHT - 36;
+        // Each entry as wide as its words at 13 px (wide letters a full em),
+        // the whole row centred, wrapping to a second row where it is too long.
+        const widthOf = (name) =>
+            34 + [...name].reduce((w, c) => w + (c.codePointAt(0) >= 0x2e80 ? 13 : 7.5), 0);
+        const lines = [[]];
+        for (const entry of entries) {
+            const row = lines.at(-1);
+            const used = row.reduce((w, [name]) => w + widthOf(name) + 24, 0);
+            if (row.length && used + widthOf(entry[0]) > WIDTH - 40) lines.push([entry]);
+            else row.push(entry);
+        }
+        const placed = lines.flatMap((row, r) => {
+            const total = row.reduce((w, [name]) => w + widthOf(name) + 24, -24);
+            let x = (WIDTH - total) / 2;
+            return row.map((entry) => {
+                const at = x;
+                x += widthOf(entry[0]) + 24;
+                return [entry, at, HEIGHT - 44 + r * 22];
+            });
+        });
+        placed.forEach(([[name, colour, kind], x, y]) => {
             if (kind === 'dot') legend.append(marker(x + 14, y - 5, colour, 9));
             else
                 legend.append(
