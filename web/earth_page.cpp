@@ -11,6 +11,7 @@
 #include "earth_form/earth_form.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
+#include "web/guide_page.h"
 #include "web/page_view.h"
 
 namespace earth::web {
@@ -76,6 +77,9 @@ public:
         }
     }
 
+    // The chart for the latitude the calculator last read (web/guide_page.h).
+    emscripten::val chart() const { return chartValues({m_earth.Pi, m_earth.g, m_earth.Latitude}); }
+
     template <Operation operation>
     void run() {
         dispatch(operation);
@@ -94,6 +98,7 @@ EMSCRIPTEN_BINDINGS(earth_page) {
         .function("setDecimalSeparator", &EarthPage::setDecimalSeparator)
         .function("edit", &EarthPage::edit)
         .function("choose", &EarthPage::choose)
+        .function("chart", &EarthPage::chart)
         .function("FormCreate", &EarthPage::run<&TEarth::FormCreate>)
             EARTH_CONTROLS(EARTH_BIND, EARTH_CONTROL_SKIP, EARTH_BIND, EARTH_BIND);
 #undef EARTH_BIND

@@ -1,14 +1,22 @@
 // Prints the impact and latitude case tables of the tests as JSON, for the web
 // page's tests, which hold the page against the same cases:
 //   {"impact": [{"name", "density", "size", "velocity", "labels": {Field: text}}],
-//    "latitudes": [{"name", "latitude"}], "layout": {Field: text before start-up}}
-// A label a case does not check is left out.
+//    "latitudes": [{"name", "latitude"}], "layout": {Field: text before start-up},
+//    "crossings": [{"latitude", "period", "shown"}]}
+// A label a case does not check is left out. A crossing is the chart's: the
+// period where the ratio is 1 for the latitude as the field reads it, with the
+// start-up constants, and its text on the chart ("period" null where there is
+// none).
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 
+#include "earth_form/earth_model.h"
+#include "physics/sweep.h"
+#include "runtime/checked_math.h"
+#include "runtime/number_text.h"
 #include "runtime/qt_text.h"
 #include "tests/support/impact_cases.h"
 #include "tests/support/latitude_cases.h"
@@ -36,9 +44,20 @@ int main() {
     QJsonObject layout;
     for (int i = 0; i < kFieldCount; ++i)
         layout[toQString(fieldName(Field(i)))] = toQString(layoutText(Field(i)));
-    const QByteArray json =
-        QJsonDocument(QJsonObject{{"impact", impact}, {"latitudes", latitudes}, {"layout", layout}})
-            .toJson();
+    QJsonArray crossings;
+    for (const char16_t* latitude : {u"0", u"35", u"60", u"-45", u"74", u"80", u"120"}) {
+        const std::optional<double> period =
+            crossingPeriod(store(kStartPi), store(StrToFloat(latitude)), store(kStartGravity));
+        crossings.append(QJsonObject{
+            {"latitude", QString::fromUtf16(latitude)},
+            {"period", period ? QJsonValue(*period) : QJsonValue()},
+            {"shown", period ? toQString(Format(u"%1.4f", *period)).trimmed() : QJsonValue()}});
+    }
+    const QByteArray json = QJsonDocument(QJsonObject{{"impact", impact},
+                                                      {"latitudes", latitudes},
+                                                      {"layout", layout},
+                                                      {"crossings", crossings}})
+                                .toJson();
     return std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) ==
                    std::size_t(json.size())
                ? 0

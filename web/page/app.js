@@ -332,6 +332,25 @@ function fitCaptions() {
     for (const label of client.querySelectorAll('span.lbl[data-width]')) observer.observe(label);
 }
 
+// The guide (F1 or its control) and the chart (its control) load when first
+// asked for (guide.js), not with the calculator.
+function offerCompanions(separator) {
+    let companions = null;
+    const open = (which) => {
+        companions ??= import('./guide.js').then((guide) =>
+            guide.startCompanions(earth, separator),
+        );
+        companions.then((c) => c[which].open());
+    };
+    document.addEventListener('keydown', (event) => {
+        if (event.key !== 'F1' || event.repeat) return;
+        event.preventDefault();
+        if (!errorBox.open && !closed) open('guide');
+    });
+    byId('GuideOpen')?.addEventListener('click', () => open('guide'));
+    byId('ChartOpen')?.addEventListener('click', () => open('chart'));
+}
+
 function decimalSeparator() {
     try {
         const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
@@ -363,6 +382,7 @@ async function start() {
     earth.setDecimalSeparator(separator);
     dispatch((e) => e.FormCreate());
     started = true;
+    offerCompanions(separator);
     status.hidden = true;
     document.documentElement.dataset.ready = '1';
     performance.mark('earth-ready');

@@ -8,12 +8,20 @@ const PROGRAM = [
     'index.html',
     'style.css',
     'app.js',
+    'guide.js',
+    'chart.js',
     'earth_web.js',
     'earth_web.wasm',
     'manifest.webmanifest',
 ];
 const ICONS = ['earthspin-192.png', 'earthspin-512.png'];
-const FILES = [...PROGRAM, ...ICONS];
+// The look of the guide's and the chart's panels, and the desktop guide's pages.
+const GUIDE_PAGES = ['index', 'window', 'sweep', 'model', 'impact', 'reference', 'chart'];
+const GUIDE = [
+    'guide.css',
+    ...['ja', 'en'].flatMap((language) => GUIDE_PAGES.map((page) => `guide/${language}/${page}.html`)),
+];
+const FILES = [...PROGRAM, ...ICONS, ...GUIDE];
 
 const base = new URL('./', self.location.href);
 
@@ -30,7 +38,7 @@ self.addEventListener('install', (event) => {
         (async () => {
             const cache = await caches.open(CACHE);
             await cache.addAll(PROGRAM);
-            await Promise.allSettled(ICONS.map((icon) => cache.add(icon)));
+            await Promise.allSettled([...ICONS, ...GUIDE].map((file) => cache.add(file)));
             await self.skipWaiting();
         })(),
     );
