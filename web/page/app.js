@@ -481,17 +481,33 @@ function focusFirst() {
     client.querySelector('[tabindex="1"]')?.focus({ preventScroll: true });
 }
 
+// Lets the browser paint and take input between two long pieces of start-up.
+function nextTask() {
+    if (globalThis.scheduler?.yield) return scheduler.yield();
+    return new Promise((resolve) => setTimeout(resolve));
+}
+
+// After the next frame is drawn.
+function afterPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
 async function start() {
     wire();
     fitCaptions();
     core = await loading;
     performance.mark('earth-core');  // the module compiled and instantiated (bench/web.sh)
+    // Instantiating, start-up's calculation and the window's first layout
+    // are each a task of their own.
+    await nextTask();
     wireControls(core);
     startUp();
     status.hidden = true;
     document.documentElement.dataset.ready = '1';
     performance.mark('earth-ready');
-    // The first tab stop has the focus when the window comes up.
+    // The first tab stop has the focus when the window comes up; focusing
+    // before the window is drawn would lay it out once more, at once.
+    await afterPaint();
     if (document.activeElement === document.body) focusFirst();
     // After start-up: the worker's copies of the files do not compete with it.
     if ('requestIdleCallback' in window) {
