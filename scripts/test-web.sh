@@ -5,6 +5,7 @@
 #  - the node-level tests of the WebAssembly module (web/tests/core.test.mjs),
 #  - the page in Debian's chromium (web/tests/page.test.mjs), with its guide and chart
 #    (web/tests/guide.test.mjs),
+#  - its reloads, Back, the back-forward cache, announcements and exit (web/tests/behaviour.test.mjs),
 #  - the page generator on Designer files it must refuse (web/generator/).
 # scripts/test.sh runs this too.
 set -euo pipefail
@@ -21,4 +22,4 @@ if [[ ! -d node_modules/playwright-core ]] || ! npm ls --silent >/dev/null 2>&1;
     npm ci --no-audit --no-fund
 fi
 export EARTH_WEB_SITE="$web_dir/site" EARTH_TEST_TOOLS="$build_dir/tests"
-node --test --test-reporter=spec core.test.mjs page.test.mjs guide.test.mjs ../generator/generator.test.mjs
+node --test --test-reporter=spec core.test.mjs page.test.mjs guide.test.mjs behaviour.test.mjs ../generator/generator.test.mjs

@@ -36,6 +36,33 @@ const errorText = byId('ErrorText');
 
 const controls = new Map();
 
+// The browser keeps a log or a field's text over a reload or Back and puts it
+// back before this script runs; the calculator must start from the texts of
+// the markup, as the program starts from its form. Nothing is kept to put back
+// either.
+memo.autocomplete = 'off';
+const markup = markupState();
+
+// What the markup shows before start-up writes anything (a field's default
+// value is its markup's, whatever the browser put back).
+function markupState() {
+    const state = [];
+    for (const node of client.querySelectorAll('[id]')) {
+        if (node.type === 'radio' || node.type === 'checkbox') {
+            state.push(() => (node.checked = node.defaultChecked));
+        } else if (node.localName === 'input' || node.localName === 'textarea') {
+            state.push(() => (node.value = node.defaultValue));
+        } else if (node.localName === 'progress') {
+            const value = node.value;
+            state.push(() => (node.value = value));
+        } else if (node.localName === 'output' || node.matches('.lbl')) {
+            const text = node.textContent;
+            state.push(() => (node.textContent = text));
+        }
+    }
+    return state;
+}
+
 function control(name) {
     let node = controls.get(name);
     if (!node) {
@@ -46,11 +73,39 @@ function control(name) {
     return node;
 }
 
+let core = null;
 let earth = null;
 let started = false;
 let closed = false;
 let returnFocus = null;
 let scrollQueued = false;
+
+// The results (fields and labels the calculator writes) that an event changed,
+// told to screen readers at its end in one polite announcement.
+const results = new Set();
+const changedResults = new Set();
+const announcer = document.createElement('div');
+announcer.id = 'Announcer';
+announcer.setAttribute('role', 'status');
+announcer.setAttribute('aria-live', 'polite');
+// Heard, not seen: the page shows the results themselves.
+announcer.style.cssText =
+    'position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap';
+document.body.append(announcer);
+
+// After the exit: the page says so and offers to start again in place.
+const ended = document.createElement('div');
+ended.id = 'Ended';
+ended.className = 'status';
+ended.hidden = true;
+const endedText = document.createElement('p');
+endedText.textContent = '終了しました';
+const again = document.createElement('button');
+again.type = 'button';
+again.id = 'StartAgain';
+again.textContent = 'もう一度始める';
+ended.append(endedText, again);
+frame.before(ended);
 
 // The calculator keeps what it shows itself and hands the page what an
 // operation changed once the operation is done (web/page_view.h): a sweep's
@@ -76,11 +131,9 @@ const view = {
 
     setText(name, text) {
         const node = control(name);
-        if (node.localName === 'input') {
-            node.value = text;
-        } else {
-            node.textContent = text;
-        }
+        const property = node.localName === 'input' ? 'value' : 'textContent';
+        if (started && results.has(name) && node[property] !== text) changedResults.add(name);
+        node[property] = text;
     },
 
     // `text` is one or more lines, each after a line break. The calculator
@@ -107,8 +160,8 @@ const view = {
         closed = true;
         if (errorBox.open) errorBox.close();
         frame.hidden = true;
-        status.textContent = '終了しました。ページを再読み込みすると、もう一度起動します。';
-        status.hidden = false;
+        ended.hidden = false;
+        again.focus();
     },
 
     // The page is the window, and the browser places it.
@@ -131,6 +184,41 @@ const view = {
 function dispatch(operation) {
     if (!earth || closed) return;
     operation(earth);
+    announce();
+}
+
+// "緯度 35、遠心力 0.0337 N": each changed result by its name (its caption and
+// unit, as the markup names it for assistive tools) and its new text.
+function announce() {
+    if (changedResults.size === 0) return;
+    const parts = [];
+    for (const name of changedResults) {
+        const node = control(name);
+        const text = node.localName === 'input' ? node.value : node.textContent;
+        parts.push([accessibleName(node), text, described(node)].filter(Boolean).join(' '));
+    }
+    changedResults.clear();
+    announcer.textContent = parts.join('、');
+}
+
+function textsOf(ids) {
+    return (ids ?? '')
+        .split(/\s+/)
+        .map((id) => byId(id)?.textContent.trim())
+        .filter(Boolean)
+        .join(' ');
+}
+
+function accessibleName(node) {
+    return (
+        textsOf(node.getAttribute('aria-labelledby')) ||
+        node.getAttribute('aria-label') ||
+        [...(node.labels ?? [])].map((label) => label.textContent.trim()).join(' ')
+    );
+}
+
+function described(node) {
+    return textsOf(node.getAttribute('aria-describedby'));
 }
 
 function atLogEnd() {
@@ -241,6 +329,15 @@ function wireControls(core) {
     for (const { name, kind, operation } of core.controls()) {
         const node = control(name);
         switch (kind) {
+            case 'ResultField':
+                results.add(name);
+                // Selectable and editable from a keyboard as on the desktop,
+                // but a tap does not bring up the on-screen keyboard.
+                node.inputMode = 'none';
+                break;
+            case 'Label':
+                results.add(name);
+                break;
             case 'InputField':
             case 'DigitsOnlyField':
                 wireInput(node, kind === 'DigitsOnlyField');
@@ -287,6 +384,16 @@ function wireInput(field, digitsOnly) {
 
 // The page's own controls.
 function wire() {
+    again.addEventListener('click', () => {
+        startUp();
+        focusFirst();
+    });
+    // A page the browser kept and shows again (Back, Forward) starts again as
+    // a new load does.
+    addEventListener('pageshow', (event) => {
+        if (event.persisted && core) startUp();
+    });
+
     byId('ErrorOK').addEventListener('click', closeErrorBox);
     byId('ErrorClose').addEventListener('click', closeErrorBox);
     errorBox.addEventListener('keydown', (event) => {
@@ -338,7 +445,7 @@ function offerCompanions(separator) {
     let companions = null;
     const open = (which) => {
         companions ??= import('./guide.js').then((guide) =>
-            guide.startCompanions(earth, separator),
+            guide.startCompanions(() => earth, separator),
         );
         companions.then((c) => c[which].open());
     };
@@ -371,25 +478,58 @@ function startWorker() {
     );
 }
 
-async function start() {
-    const separator = decimalSeparator();
-    wire();
-    fitCaptions();
-    const core = await loading;
-    performance.mark('earth-core');  // the module compiled and instantiated (bench/web.sh)
-    wireControls(core);
+// The program's start: the window's texts as the markup has them, a new
+// calculator, and its start-up.
+function startUp() {
+    for (const reset of markup) reset();
+    changedResults.clear();
+    announcer.textContent = '';
+    if (errorBox.open) errorBox.close();
+    earth?.delete();
+    earth = null;
+    started = false;
+    closed = false;
     earth = new core.EarthPage(view);
-    earth.setDecimalSeparator(separator);
+    earth.setDecimalSeparator(decimalSeparator());
     dispatch((e) => e.FormCreate());
     started = true;
-    offerCompanions(separator);
+    ended.hidden = true;
+    frame.hidden = false;
+}
+
+function focusFirst() {
+    client.querySelector('input, button, textarea')?.focus({ preventScroll: true });
+}
+
+// Lets the browser paint and take input between two long pieces of start-up.
+function nextTask() {
+    if (globalThis.scheduler?.yield) return scheduler.yield();
+    return new Promise((resolve) => setTimeout(resolve));
+}
+
+// After the next frame is drawn.
+function afterPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
+async function start() {
+    wire();
+    fitCaptions();
+    core = await loading;
+    performance.mark('earth-core');  // the module compiled and instantiated (bench/web.sh)
+    // Instantiating, start-up's calculation and the window's first layout
+    // are each a task of their own.
+    await nextTask();
+    wireControls(core);
+    startUp();
+    offerCompanions(decimalSeparator());
     status.hidden = true;
     document.documentElement.dataset.ready = '1';
     performance.mark('earth-ready');
-    // The first tab stop has the focus when the window comes up.
-    if (document.activeElement === document.body) {
-        client.querySelector('input, button, textarea')?.focus({ preventScroll: true });
-    }
+    // The first tab stop has the focus when the window comes up; focusing
+    // before the window is drawn would lay it out once more, at once.
+    await afterPaint();
+    if (document.activeElement === document.body) focusFirst();
     // After start-up: the worker's copies of the files do not compete with it.
     if ('requestIdleCallback' in window) {
         requestIdleCallback(startWorker, { timeout: 3000 });

@@ -245,9 +245,9 @@ class Guide extends Panel {
 }
 
 class Chart extends Panel {
-    constructor(earth, texts, words) {
+    constructor(calculator, texts, words) {
         super('Chart', texts.chartTitle);
-        this.earth = earth;
+        this.calculator = calculator;
         this.chart = new SweepChart(texts);
         const close = button('ChartClose', words.close);
         close.addEventListener('click', () => this.close());
@@ -275,7 +275,7 @@ class Chart extends Panel {
 
     // After every event of the calculator, while the chart is shown.
     redraw() {
-        this.chart.setData(this.earth.chart());
+        this.chart.setData(this.calculator().chart());
     }
 }
 
@@ -289,12 +289,13 @@ function loadStyle() {
     });
 }
 
-// The guide and the chart for the started calculator `earth`, whose fields
-// read numbers with the decimal separator given (app.js opens them).
-export async function startCompanions(earth, separator) {
+// The guide and the chart for the calculator that `calculator()` returns (a
+// new one after each start again), whose fields read numbers with the decimal
+// separator given (app.js opens them).
+export async function startCompanions(calculator, separator) {
     await loadStyle();
     const words = WORDS[language];
-    const chart = new Chart(earth, chartTexts(language), words);
+    const chart = new Chart(calculator, chartTexts(language), words);
     const guide = new Guide(words, () => chart.open(), separator);
     // The calculator's events come from these; its own listeners ran before.
     const follow = (event) => {
