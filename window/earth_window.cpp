@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -12,6 +13,7 @@
 #include "ui_earth.h"
 #include "window/design_fonts.h"
 #include "window/return_key_clicks.h"
+#include "window/scrolling_form.h"
 #include "window/widget_view.h"
 
 namespace earth {
@@ -37,6 +39,20 @@ EarthWindow::EarthWindow(QWidget* parent)
 
     create();  // a native window, so that placement knows the frame
     dispatch(&TEarth::FormCreate, this);
+    makeFormScrollable(this);  // once start-up has narrowed the panel
+    addMenuBarKey();
+}
+
+void EarthWindow::addMenuBarKey() {
+    // F10 takes the keyboard to the menu bar, as on other desktops; Escape
+    // gives it back.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        QMenuBar* bar = menuBar();
+        if (bar->actions().isEmpty()) return;
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().constFirst());
+    });
 }
 
 EarthWindow::~EarthWindow() = default;

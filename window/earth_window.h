@@ -44,6 +44,7 @@ protected:
 
 private:
     void connectEvents();
+    void addMenuBarKey();
     void dispatch(Operation operation, QObject* sender);
     void showError(const Exception& failure);
     Companions& companions();
