@@ -131,16 +131,14 @@ QRect FramePlacement::target() const {
 
 void FramePlacement::apply(const QMargins& frame) {
     const QRect outer = target();
-    m_window->resize(outer.size().shrunkBy(frame));
-    // The position of the frame, not of the client area: Qt then asks the
-    // window manager for north-west gravity, so the frame's corner lands there
-    // whatever size the frame turns out to have.
-    if (placesItself()) {
-        if (QWindow* handle = m_window->windowHandle())
-            handle->setFramePosition(outer.topLeft());
-        else
-            m_window->move(outer.topLeft());
-    }
+    // The client area's own geometry, with its frame known: Qt's own
+    // frame-inclusive placement depends on what it has learnt of the frame
+    // itself, and is lost when it has not yet taken the manager's word for it.
+    const QRect client = outer.marginsRemoved(frame);
+    if (placesItself())
+        m_window->setGeometry(client);
+    else
+        m_window->resize(client.size());
     m_applied = frame;
     if (!frame.isNull()) m_settled = true;
 }
@@ -155,7 +153,10 @@ void FramePlacement::watchHandle() {
 
 void FramePlacement::check() {
     m_checkQueued = false;
-    if (m_settled || !m_watched) return;
+    // A window manager writes its frame extents while it takes the window on,
+    // before it maps it; a geometry asked for then can be lost in its own
+    // placement. Once the window shows, the manager is done with it.
+    if (m_settled || !m_watched || !m_watched->isExposed()) return;
     // Maximised, minimised or full screen by the user or the window manager:
     // the window's own state wins over the design.
     if (m_watched->windowState() != Qt::WindowNoState) {

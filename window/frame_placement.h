@@ -39,6 +39,10 @@ std::optional<QMargins> plausibleFrame(const QMargins& frame, const QSize& outer
 // is every later move or resize, the user's. Without a window manager there is
 // no frame and the first application is final. Where the window system does
 // not let a window place itself (Wayland) only the size is applied.
+//
+// The geometry applied is the client area's, worked out from the known frame:
+// Qt's own frame-inclusive placement depends on what Qt has learnt of the
+// frame, and a move asked for while that is out of date is lost.
 class FramePlacement : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit FramePlacement(QWidget* window);

@@ -10,18 +10,40 @@ that need a window manager), which CTest does: tests/desktop/CMakeLists.txt.
 import math
 import sys
 
-from desktop import (Program, EventLog, Failure, check, check_equal, click, close_to,
-                     find, focused, frame_geometry, grab_focus, has_state, key, number,
-                     set_clipboard, text, type_text, wait_for, wait_for_focus,
-                     wait_for_text, client_geometry, frame_extents, xdotool)
+import os
+import subprocess
+
+from desktop import (TITLE, Program, EventLog, Failure, Screenshot, check, check_equal, click,
+                     close_to, descendants, extents, find, focused, frame_geometry, grab_focus,
+                     has_state, key, number, run, screen_size, set_clipboard, text,
+                     text_contrast, type_text, wait_for, wait_for_focus, wait_for_text,
+                     client_geometry, frame_extents, xdotool)
 import pyatspi
 
 TEXT = pyatspi.ROLE_TEXT
 LABEL = pyatspi.ROLE_LABEL
 BUTTON = pyatspi.ROLE_PUSH_BUTTON
 RADIO = pyatspi.ROLE_RADIO_BUTTON
+MENU_ITEM = pyatspi.ROLE_MENU_ITEM
+SCROLL_BAR = pyatspi.ROLE_SCROLL_BAR
 
 PLACED = (300, 150, 1000, 840)  # left, top, width, height of the frame after start-up
+# The frame after start-up on screens of other sizes: where the screen holds the
+# designed frame, there; otherwise moved, and made smaller, to lie inside it.
+PLACED_ON = {
+    (1600, 1100): PLACED,
+    (1366, 768): (300, 0, 1000, 768),
+}
+LAUNCHES = 20
+READABLE = 4.5  # the least contrast of text against its background
+HERE = os.path.dirname(os.path.abspath(__file__))
+# A desktop's colour schemes, through qt6ct, the Qt settings tool of desktops
+# without their own.
+THEMES = {
+    "light": {},
+    "dark": {"scheme": "/usr/share/qt6ct/colors/darker.conf"},
+    "high_contrast": {"scheme": os.path.join(HERE, "high-contrast.conf")},
+}
 LINES_PER_SWEEP = 241
 
 # Every result field and result label, by its caption, with its text after start-up.
@@ -269,10 +291,175 @@ def japanese_context_menus(prefix):
             wait_for("the menu to close", lambda: not has_state(menu, pyatspi.STATE_SHOWING))
 
 
+def placement_launches(prefix):
+    """The window started again and again: each time its frame lands where it
+    belongs on this screen, and its client area is never larger than that."""
+    screen = screen_size()
+    placed = PLACED_ON[screen]
+    first_seen = {}
+    for launch in range(LAUNCHES):
+        with Program(prefix) as program:
+            window = program.window()
+            largest = (0, 0)
+
+            def settled():
+                nonlocal largest
+                client = client_geometry(window)
+                largest = max(largest, client[2:])
+                return frame_extents(window) != (0, 0, 0, 0) and frame_geometry(window) == placed
+            first = frame_geometry(window)
+            wait_for(f"launch {launch + 1}: the frame at {placed} (first seen at {first})", settled)
+            # Before the frame is known the client may take the whole frame's
+            # size, never more.
+            check(largest[0] <= placed[2] and largest[1] <= placed[3],
+                  f"launch {launch + 1}: the client area came up as large as {largest}")
+            first_seen[first] = first_seen.get(first, 0) + 1
+            if launch == 0 and placed != PLACED:
+                every_control_reachable(program, screen)
+    print(f"{LAUNCHES} launches on {screen[0]}x{screen[1]}: every frame at {placed}; "
+          f"first seen at {first_seen}")
+
+
+def every_control_reachable(program, screen):
+    """On a screen smaller than the window the form scrolls: Tab brings the
+    lowest controls into view."""
+    bars = [n for n in descendants(program.app())
+            if n.getRole() == SCROLL_BAR and has_state(n, pyatspi.STATE_SHOWING)]
+    check(bars, "no scroll bar on a screen smaller than the form")
+    exit_button = program.find("終了", BUTTON)
+    grab_focus(program, program.find("遠心力", TEXT))  # Edit3; 終了 comes next
+    key("Tab")
+    wait_for_focus(program, exit_button)
+
+    def inside():
+        x, y, width, height = extents(exit_button)
+        return x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
+    wait_for(f"終了 on the screen (at {extents(exit_button)})", inside)
+
+
+def theme_contrast(prefix, theme):
+    """Every text of the window against its background, from a screenshot of
+    the real window in a desktop colour scheme: at least 4.5:1."""
+    environment, files = {}, {}
+    if "scheme" in THEMES[theme]:
+        environment = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": "{home}/.config"}
+        files = {".config/qt6ct/qt6ct.conf": "[Appearance]\n"
+                 f"color_scheme_path={THEMES[theme]['scheme']}\ncustom_palette=true\n"
+                 "style=Fusion\n"}
+    with Program(prefix, environment=environment, files=files) as program:
+        window = program.window()
+        wait_for("the frame in place", lambda: frame_geometry(window) == PLACED)
+        texts = [n for n in descendants(program.app()) if is_text(n)]
+        # A sweep's repaint done: the window has handled a later event.
+        lines = log_lines(program)
+        grab_focus(program, program.find("遠心力再計算", BUTTON))
+        key("Return")
+        wait_for_log(program, lines + LINES_PER_SWEEP)
+        shot = Screenshot()
+        if os.environ.get("EARTH_SCREENSHOTS"):
+            shot.save(os.path.join(os.environ["EARTH_SCREENSHOTS"], f"theme-{theme}.png"))
+        measured = []
+        for node in texts:
+            x, y, width, height = extents(node)
+            role = node.getRole()
+            if role == RADIO:  # the text beside the indicator
+                x, width = x + 20, width - 20
+            if role in (BUTTON, TEXT):  # inside the border
+                x, y, width, height = x + 4, y + 4, width - 8, height - 8
+            if node.name == "計算結果":  # the log's first lines stand for it
+                height = min(height, 80)
+            ratio, ink, background = text_contrast(shot.region(x, y, width, height))
+            measured.append((ratio, f"{node.name!r} ({role.value_nick}) {ink} on {background}"))
+        measured.sort()
+        print(f"{theme}: {len(measured)} texts, the least contrast {measured[0][0]:.2f} "
+              f"({measured[0][1]}), the median {measured[len(measured) // 2][0]:.2f}")
+        low = [f"{what}: {ratio:.2f}" for ratio, what in measured if ratio < READABLE]
+        check(not low, "texts below 4.5:1: " + "; ".join(low))
+
+
+def is_text(node):
+    """A caption, a result, an option, a button or a field with text in it."""
+    role = node.getRole()
+    if role not in (LABEL, RADIO, BUTTON, TEXT) or not has_state(node, pyatspi.STATE_SHOWING):
+        return False
+    if "Text" in pyatspi.listInterfaces(node):
+        return text(node).strip() != ""
+    return role != TEXT and node.name.strip() != ""  # a caption, its text its name
+
+
+def contrast_light_theme(prefix):
+    theme_contrast(prefix, "light")
+
+
+def contrast_dark_theme(prefix):
+    theme_contrast(prefix, "dark")
+
+
+def contrast_high_contrast_theme(prefix):
+    theme_contrast(prefix, "high_contrast")
+
+
+def is_viewable(window):
+    """Whether the window is mapped and shows; a window gone is not."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
+    return info.returncode == 0 and "IsViewable" in info.stdout
+
+
+def activate(window, title):
+    """Gives the window the keyboard, as a click on its title bar would."""
+    def active():
+        if run("xdotool", "getactivewindow").strip() == window:
+            return True
+        xdotool("windowactivate", window)  # again: a window still mapping may refuse
+        return False
+    wait_for(f"the keyboard on {title!r}", active)
+
+
+def window_class_matches_launcher(prefix):
+    """The X window class is the desktop file's StartupWMClass."""
+    desktop_file = os.path.join(prefix, "share", "applications", "org.earthspin.Earthspin.desktop")
+    with open(desktop_file, encoding="utf-8") as entry:
+        startup_class = next(line.split("=", 1)[1].strip() for line in entry
+                             if line.startswith("StartupWMClass="))
+    with Program(prefix) as program:
+        window_class = run("xprop", "-id", program.window(), "WM_CLASS")
+        classes = [c.strip().strip('"') for c in window_class.partition("=")[2].split(",")]
+        check_equal(classes[-1], startup_class, "the window class")
+
+
+def keyboard_reaches_menus_and_closes_companions(prefix):
+    with Program(prefix, arguments=["--guide", "--chart"]) as program:
+        # Ctrl+W closes the chart, Escape the guide; the calculator stays.
+        for title, keys in [("グラフ — 遠心力と重力の比", "ctrl+w"),
+                            ("使い方 — 遠心力と重力の比", "Escape")]:
+            window = program.window(title)
+            activate(window, title)
+            key(keys)
+            wait_for(f"{title!r} closed by {keys}", lambda: not is_viewable(window))
+        main = program.window()
+        activate(main, TITLE)
+        grab_focus(program, program.find("緯度", TEXT))
+        # F10 takes the keyboard to the menu bar, to its first entry; Right to the next.
+        usage = program.find("使用方法", MENU_ITEM)
+        help_entry = program.find("HELP", MENU_ITEM)
+        key("F10")
+        wait_for("使用方法 selected by F10",
+                 lambda: has_state(usage, pyatspi.STATE_SELECTED)
+                 or has_state(usage, pyatspi.STATE_FOCUSED))
+        key("Right")
+        wait_for("HELP selected by Right",
+                 lambda: has_state(help_entry, pyatspi.STATE_SELECTED)
+                 or has_state(help_entry, pyatspi.STATE_FOCUSED))
+        key("Escape")
+        check(is_viewable(main), "the calculator's window still open")
+
+
 CHECKS = {f.__name__: f for f in [
     placement_with_window_manager, placement_without_window_manager, typing_a_latitude,
     error_box_is_plain_text, pasting, tab_and_return, accessibility_write, results_readable,
-    japanese_context_menus]}
+    japanese_context_menus, placement_launches, contrast_light_theme, contrast_dark_theme,
+    contrast_high_contrast_theme, window_class_matches_launcher,
+    keyboard_reaches_menus_and_closes_companions]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:

@@ -63,8 +63,15 @@ class Program:
     """earthspin from the installed layout, with a user's environment: its own
     home, the desktop's display and session bus, and the given language."""
 
-    def __init__(self, prefix, lang="ja_JP.UTF-8"):
+    def __init__(self, prefix, lang="ja_JP.UTF-8", arguments=(), environment=None, files=None):
+        """environment: settings of the user's desktop (a theme, a scale
+        factor), with "{home}" for the program's home; files: the user's files
+        under that home, by path."""
         self.home = tempfile.mkdtemp(prefix="earthspin-home-")
+        for path, content in (files or {}).items():
+            os.makedirs(os.path.dirname(os.path.join(self.home, path)), exist_ok=True)
+            with open(os.path.join(self.home, path), "w", encoding="utf-8") as f:
+                f.write(content)
         runtime = os.path.join(self.home, "runtime")
         os.mkdir(runtime, 0o700)
         env = {
@@ -79,7 +86,9 @@ class Program:
             # No screen reader runs to switch Qt's AT-SPI bridge on.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         }
-        self.process = subprocess.Popen(["earthspin"], env=env, stdin=subprocess.DEVNULL)
+        env.update({k: v.format(home=self.home) for k, v in (environment or {}).items()})
+        self.process = subprocess.Popen(["earthspin", *arguments], env=env,
+                                        stdin=subprocess.DEVNULL)
         self._app = None
         self._window = None
         self._index = {}
@@ -106,17 +115,27 @@ class Program:
         except subprocess.TimeoutExpired:
             raise Failure("the program did not exit")
 
-    def window(self):
+    def window(self, title=TITLE):
         """The X id of the program's top-level window, once it is mapped."""
+        if title != TITLE:
+            return wait_for(f"the window {title!r}", lambda: self.find_window(title))
         if self._window is None:
-            def search():
-                check(self.process.poll() is None, "the program ended")
-                found = subprocess.run(
-                    ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
-                     "--name", TITLE], capture_output=True, text=True).stdout.split()
-                return found[0] if found else None
-            self._window = wait_for("the window", search)
+            self._window = wait_for("the window", lambda: self.find_window(title))
         return self._window
+
+    def find_window(self, title):
+        """The X id of the program's mapped window of this title, or None."""
+        check(self.process.poll() is None, "the program ended")
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+            capture_output=True, text=True).stdout.split()
+        # xdotool's own match by name reads the names byte by byte.
+        for window in found:
+            name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                                  text=True).stdout.rstrip("\n")
+            if name == title:
+                return window
+        return None
 
     def app(self):
         """The program's application object on the accessibility bus."""
@@ -291,6 +310,69 @@ def frame_geometry(window):
     x, y, width, height = client_geometry(window)
     left, right, top, bottom = frame_extents(window)
     return (x - left, y - top, width + left + right, height + top + bottom)
+
+
+def screen_size():
+    """(width, height) of the X screen."""
+    info = run("xwininfo", "-root")
+    value = lambda label: int(re.search(rf"{label}:\s+(\d+)", info).group(1))
+    return value("Width"), value("Height")
+
+
+class Screenshot:
+    """The X screen as it shows now, pixel by pixel (ImageMagick's import)."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              check=True, capture_output=True).stdout
+        fields = data.split(maxsplit=4)
+        check(fields[0] == b"P6" and fields[3] == b"255", "a screenshot in PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4]
+        check(len(self.pixels) == self.width * self.height * 3, "the screenshot's size")
+        self.data = data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def region(self, x, y, width, height):
+        """The pixels of a rectangle, clipped to the screen."""
+        return [self.pixel(i, j)
+                for j in range(max(y, 0), min(y + height, self.height))
+                for i in range(max(x, 0), min(x + width, self.width))]
+
+    def save(self, path):
+        subprocess.run(["convert", "ppm:-", path], input=self.data, check=True)
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def text_contrast(pixels):
+    """(contrast, text colour, background) of a piece of text: the background
+    is its commonest colour, the text the pixel that stands out most from it."""
+    counts = {}
+    for p in pixels:
+        counts[p] = counts.get(p, 0) + 1
+    background = max(counts, key=counts.get)
+    ink = max(counts, key=lambda p: contrast(p, background))
+    return contrast(ink, background), ink, background
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
 
 
 def number(characters):
