@@ -11,7 +11,9 @@
 #include "runtime/errors.h"
 #include "runtime/qt_text.h"
 #include "ui_earth.h"
+#include "window/change_announcer.h"
 #include "window/design_fonts.h"
+#include "window/field_accessible.h"
 #include "window/return_key_clicks.h"
 #include "window/scrolling_form.h"
 #include "window/widget_view.h"
@@ -20,6 +22,7 @@ namespace earth {
 
 EarthWindow::EarthWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::EarthWindow>()) {
+    installFieldAccessible();
     m_ui->setupUi(this);
     // uic writes a caption that is a single blank as an empty text.
     m_ui->Label11->setText(QStringLiteral(" "));
@@ -41,6 +44,16 @@ EarthWindow::EarthWindow(QWidget* parent)
     dispatch(&TEarth::FormCreate, this);
     makeFormScrollable(this);  // once start-up has narrowed the panel
     addMenuBarKey();
+    announceResultChanges();
+}
+
+void EarthWindow::announceResultChanges() {
+    QStringList results;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (!changeOperation(Field(i))) results << toQString(fieldName(Field(i)));
+    }
+    auto* announcer = new ChangeAnnouncer(m_ui->centralwidget, results);
+    connect(this, &EarthWindow::eventHandled, announcer, &ChangeAnnouncer::announceChanges);
 }
 
 void EarthWindow::addMenuBarKey() {

@@ -45,6 +45,7 @@ protected:
 private:
     void connectEvents();
     void addMenuBarKey();
+    void announceResultChanges();
     void dispatch(Operation operation, QObject* sender);
     void showError(const Exception& failure);
     Companions& companions();

@@ -71,6 +71,14 @@ RESULTS_AT_START = [
     (LABEL, "進捗（％）", "LabelP"),
 ]
 
+# The input fields, by their captions, after start-up.
+INPUTS_AT_START = [
+    (TEXT, "緯度", "0.00"),
+    (TEXT, "密度", "3.6000"),
+    (TEXT, "直径", " 50.0000"),
+    (TEXT, "速度", "21200.0000"),
+]
+
 
 def result(program, caption, role=LABEL):
     return program.find(caption, role, result=True)
@@ -454,12 +462,75 @@ def keyboard_reaches_menus_and_closes_companions(prefix):
         check(is_viewable(main), "the calculator's window still open")
 
 
+def fields_read_whole(prefix):
+    """Each field and result as a screen reader reads it: Orca takes the line
+    at the caret (getTextAtOffset by line) and speaks it run by run of its
+    text attributes (getAttributeRun). Every field's whole text comes out."""
+    with Program(prefix) as program:
+        read = 0
+        for role, caption, value in RESULTS_AT_START + INPUTS_AT_START:
+            node = result(program, caption, role)
+            interface = node.queryText()
+            length = interface.characterCount
+            for offset in sorted({0, length // 2, length}):
+                line, start, end = interface.getTextAtOffset(offset,
+                                                             pyatspi.TEXT_BOUNDARY_LINE_START)
+                check_equal((line, start, end), (value, 0, len(value)),
+                            f"the line of {caption!r} at {offset}")
+            spoken, offset = "", 0
+            while offset < length:
+                _, start, end = interface.getAttributeRun(offset, False)
+                check(start <= offset < end, f"{caption!r}: an empty run at {offset}: "
+                      f"({start}-{end})")
+                spoken += interface.getText(offset, end)
+                offset = end
+            check_equal(spoken, value, f"{caption!r} read run by run")
+            read += 1
+        print(f"{read} fields and results read whole, line and runs")
+
+
+def results_announced(prefix):
+    """An event that changes results: one notification, with their captions;
+    an event that changes none: no notification."""
+    notices = []
+
+    def record(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            notices.append(event.source.name)  # as it is said, when it shows
+
+    with Program(prefix) as program:
+        mass = program.find("地球の質量", BUTTON)
+        pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
+        try:
+            click(mass)
+            wait_for("a notification", lambda: notices)
+            for caption, value in [("平均密度からの質量", "平均質量5.97729648122211782E24"),
+                                   ("地球の質量のモデル計算値", "5.97010504825487738E24"),
+                                   ("進捗（％）", "100.16")]:
+                check(f"{caption} {value}" in notices[0], f"{caption!r} in {notices[0]!r}")
+            # A sweep that gives the same results again: nothing to say.
+            lines = log_lines(program)
+            grab_focus(program, program.find("遠心力再計算", BUTTON))
+            key("Return")
+            wait_for_log(program, lines + LINES_PER_SWEEP)
+            # A new latitude: the sweep's new results, once.
+            retype(program, program.find("緯度", TEXT), "6")
+            wait_for("the notification of the new latitude", lambda: len(notices) >= 2)
+            check_equal(len(notices), 2, f"notifications {notices}")
+            shown = "、".join(f"{caption} {text(program.find(caption, TEXT)).strip()}"
+                             for caption in ["赤道速度", "遠心力", "遠心力と引力比"])
+            check_equal(notices[1], shown, "the notification of the new latitude")
+            print(f"announced: {notices[0]!r}; then {notices[1]!r}")
+        finally:
+            pyatspi.Registry.deregisterEventListener(record, "object:state-changed:showing")
+
+
 CHECKS = {f.__name__: f for f in [
     placement_with_window_manager, placement_without_window_manager, typing_a_latitude,
     error_box_is_plain_text, pasting, tab_and_return, accessibility_write, results_readable,
     japanese_context_menus, placement_launches, contrast_light_theme, contrast_dark_theme,
     contrast_high_contrast_theme, window_class_matches_launcher,
-    keyboard_reaches_menus_and_closes_companions]}
+    keyboard_reaches_menus_and_closes_companions, fields_read_whole, results_announced]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
