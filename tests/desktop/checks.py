@@ -13,7 +13,7 @@ import sys
 import os
 import subprocess
 
-from desktop import (TITLE, Program, EventLog, Failure, Screenshot, check, check_equal, click,
+from desktop import (TITLE, Program, Weston, EventLog, Failure, Screenshot, check, check_equal, click,
                      close_to, descendants, extents, find, focused, frame_geometry, grab_focus,
                      has_state, key, number, run, screen_size, set_clipboard, text,
                      text_contrast, type_text, wait_for, wait_for_focus, wait_for_text,
@@ -324,6 +324,7 @@ def placement_launches(prefix):
             first_seen[first] = first_seen.get(first, 0) + 1
             if launch == 0 and placed != PLACED:
                 every_control_reachable(program, screen)
+                keep_screenshot(Screenshot(), f"screen-{screen[0]}x{screen[1]}")
     print(f"{LAUNCHES} launches on {screen[0]}x{screen[1]}: every frame at {placed}; "
           f"first seen at {first_seen}")
 
@@ -364,8 +365,7 @@ def theme_contrast(prefix, theme):
         key("Return")
         wait_for_log(program, lines + LINES_PER_SWEEP)
         shot = Screenshot()
-        if os.environ.get("EARTH_SCREENSHOTS"):
-            shot.save(os.path.join(os.environ["EARTH_SCREENSHOTS"], f"theme-{theme}.png"))
+        keep_screenshot(shot, f"theme-{theme}")
         measured = []
         for node in texts:
             x, y, width, height = extents(node)
@@ -383,6 +383,12 @@ def theme_contrast(prefix, theme):
               f"({measured[0][1]}), the median {measured[len(measured) // 2][0]:.2f}")
         low = [f"{what}: {ratio:.2f}" for ratio, what in measured if ratio < READABLE]
         check(not low, "texts below 4.5:1: " + "; ".join(low))
+
+
+def keep_screenshot(shot, name):
+    """Saves the screenshot as NAME.png in $EARTH_SCREENSHOTS, when that is set."""
+    if os.environ.get("EARTH_SCREENSHOTS"):
+        shot.save(os.path.join(os.environ["EARTH_SCREENSHOTS"], f"{name}.png"))
 
 
 def is_text(node):
@@ -525,12 +531,68 @@ def results_announced(prefix):
             pyatspi.Registry.deregisterEventListener(record, "object:state-changed:showing")
 
 
+def typing_reaches(program, weston):
+    """Keys typed on the keyboard reach the latitude field through weston."""
+    latitude = program.find("緯度", TEXT)
+    speed = program.find("赤道速度", TEXT)
+    wait_for("the window active in weston",
+             lambda: any(has_state(n, pyatspi.STATE_ACTIVE) for n in program.app()))
+    grab_focus(program, latitude)
+    weston.focus()
+    key("ctrl+a")
+    type_text("45")
+    wait_for_text(latitude, "45")
+    wait_for(f"the speed at 45 degrees (now {text(speed)!r})",
+             lambda: close_to(number(text(speed)), speed_at(45), 0.01))
+
+
+def whole(program, output):
+    """The window and every control in it lie within weston's output."""
+    frame = next(n for n in program.app() if n.getRole() == pyatspi.ROLE_FRAME)
+    size = frame.queryComponent().getSize()
+    check(0 < size[0] <= output[0] and 0 < size[1] <= output[1],
+          f"a window of {size} on an output of {output}")
+    return size
+
+
+def weston_native(prefix):
+    """Natively on Wayland: the program runs, comes up whole on weston's
+    output though it cannot place itself, and takes typed input."""
+    output = (1366, 768)
+    with Weston(*output) as weston, Program(prefix, environment={
+            "QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": weston.socket}) as program:
+        size = whole(program, output)
+        typing_reaches(program, weston)
+        keep_screenshot(Screenshot(), "weston-native")
+        print(f"natively on weston ({output[0]}x{output[1]}): a window of {size[0]}x{size[1]}")
+
+
+def weston_xwayland(prefix):
+    """Through XWayland: the client area is the designed outer size, not
+    shrunk for the invisible shadow weston puts around it, and takes typed
+    input."""
+    output = (1600, 1100)
+    with Weston(*output, xwayland=True) as weston, Program(prefix, environment={
+            "DISPLAY": weston.display}) as program:
+        whole(program, output)
+        os.environ["DISPLAY"], desktop = weston.display, os.environ["DISPLAY"]
+        try:
+            client = client_geometry(program.window())[2:]
+        finally:
+            os.environ["DISPLAY"] = desktop
+        check_equal(client, PLACED[2:], "the client area under XWayland")
+        typing_reaches(program, weston)
+        keep_screenshot(Screenshot(), "weston-xwayland")
+        print(f"XWayland under weston: a client area of {client[0]}x{client[1]}")
+
+
 CHECKS = {f.__name__: f for f in [
     placement_with_window_manager, placement_without_window_manager, typing_a_latitude,
     error_box_is_plain_text, pasting, tab_and_return, accessibility_write, results_readable,
     japanese_context_menus, placement_launches, contrast_light_theme, contrast_dark_theme,
     contrast_high_contrast_theme, window_class_matches_launcher,
-    keyboard_reaches_menus_and_closes_companions, fields_read_whole, results_announced]}
+    keyboard_reaches_menus_and_closes_companions, fields_read_whole, results_announced,
+    weston_native, weston_xwayland]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:

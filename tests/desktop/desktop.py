@@ -164,6 +164,62 @@ class Program:
         return wait_for(f"{role} {name!r}", lookup)
 
 
+# ---- weston -------------------------------------------------------------------
+
+class Weston:
+    """The weston compositor as a window of the desktop's X server (its x11
+    backend), so that keys and clicks reach its Wayland clients as a user's
+    do; with xwayland=True it also serves X programs through XWayland."""
+
+    def __init__(self, width, height, xwayland=False):
+        self.runtime = tempfile.mkdtemp(prefix="earthspin-weston-")
+        os.chmod(self.runtime, 0o700)
+        self.socket = os.path.join(self.runtime, "wayland-0")
+        self.log = os.path.join(self.runtime, "weston.log")
+        command = ["weston", "--backend=x11-backend.so", f"--width={width}",
+                   f"--height={height}", "--socket=wayland-0", "--idle-time=0",
+                   f"--log={self.log}"] + (["--xwayland"] if xwayland else [])
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        env.pop("WAYLAND_DISPLAY", None)
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for("weston's socket", lambda: os.path.exists(self.socket))
+            self.display = wait_for("XWayland's display", self._x_display) if xwayland else None
+            self.window = wait_for("weston's window", lambda: subprocess.run(
+                ["xdotool", "search", "--class", "weston"],
+                capture_output=True, text=True).stdout.split()[0:1])[0]
+        except BaseException:
+            self.stop()
+            raise
+
+    def _x_display(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            found = re.search(r"xserver listening on display (:\d+)", log.read())
+        return found.group(1) if found else None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def focus(self):
+        """Gives weston's window the keyboard of the X server (there is no
+        window manager to do it on a click)."""
+        xdotool("windowfocus", "--sync", self.window)
+
+
 # ---- AT-SPI ---------------------------------------------------------------------
 
 def pump_events():
