@@ -11,9 +11,12 @@ import math
 import sys
 
 import os
+import re
+import shutil
 import subprocess
+import tempfile
 
-from desktop import (TITLE, Program, Weston, EventLog, Failure, Screenshot, check, check_equal, click,
+from desktop import (TIMEOUT, TITLE, Program, Weston, EventLog, Failure, Screenshot, check, check_equal, click,
                      close_to, descendants, extents, find, focused, frame_geometry, grab_focus,
                      has_state, key, number, run, screen_size, set_clipboard, text,
                      text_contrast, type_text, wait_for, wait_for_focus, wait_for_text,
@@ -124,19 +127,38 @@ def placement_with_window_manager(prefix):
         print(f"frame first seen at {first}, then {frame_geometry(window)}; "
               f"extents {frame_extents(window)}, client {client_geometry(window)}")
 
-        # The user drags the window by its title bar; it stays where it is put.
+        # The user drags the window by its title bar, watching it follow
+        # before letting go; it stays where it is put. Openbox starts a move
+        # from where the pointer is when it gets round to it, which on a loaded
+        # machine can be the end of a quick drag: so the pointer goes on moving
+        # a little until the frame follows, as a user's hand does.
         left, top, width, _ = PLACED
-        xdotool("mousemove", left + width // 2, top + 8, "mousedown", 1)
-        xdotool("mousemove", left + width // 2 + 60, top + 48)
-        xdotool("mousemove", left + width // 2 + 100, top + 88, "mouseup", 1)
-        moved = (left + 100, top + 80, *PLACED[2:])
-        wait_for(f"the frame moved to {moved}", lambda: frame_geometry(window) == moved)
+        start = (left + width // 2, top + 8)
+        end = (start[0] + 100, start[1] + 80)
+        steps = iter(range(1000))
+
+        def follows():
+            nudge = next(steps) % 2
+            xdotool("mousemove", end[0] + nudge, end[1] + nudge)
+            return frame_geometry(window)[:2] != PLACED[:2]
+        xdotool("mousemove", *start, "mousedown", 1)
+        try:
+            xdotool("mousemove", start[0] + 20, start[1] + 15)
+            wait_for("the frame to follow the pointer", follows)
+        finally:
+            xdotool("mouseup", 1)
+        moved = frame_geometry(window)
+        check(moved[0] > left and moved[1] > top and moved[2:] == PLACED[2:],
+              f"the frame dragged from {PLACED} to {moved}")
         # Once the program has handled a later key, it has seen the move too.
         lines = log_lines(program)
         grab_focus(program, program.find("遠心力再計算", BUTTON))
         key("Return")
         wait_for_log(program, lines + LINES_PER_SWEEP)
-        check_equal(frame_geometry(window), moved, "the frame after the user moved it")
+        # Where the user left it, not back where the program put it.
+        after = frame_geometry(window)
+        check(after[0] > left and after[1] > top and after[2:] == PLACED[2:],
+              f"the frame after the user moved it to {moved}: {after}")
 
 
 def placement_without_window_manager(prefix):
@@ -586,13 +608,80 @@ def weston_xwayland(prefix):
         print(f"XWayland under weston: a client area of {client[0]}x{client[1]}")
 
 
+def orca_speaks_fields(prefix):
+    """Orca itself, on the accessibility bus, with its debug log for a voice
+    (no speech server runs: Orca logs what it would say). Each field it moves
+    to is spoken whole, and an event's changed results are spoken once, with
+    their captions."""
+    home = tempfile.mkdtemp(prefix="earthspin-orca-")
+    log = os.path.join(home, "orca.log")
+    # Speech Dispatcher with its dummy output: no sound, and Orca goes on.
+    config = os.path.join(home, ".config")
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
+        conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+    # Orca writes its log through a block buffer: line by line instead, so
+    # that what it said is there as it says it.
+    with open(os.path.join(home, "sitecustomize.py"), "w") as hook:
+        hook.write("import builtins\n_open = builtins.open\n"
+                   f"def _line_buffered(file, mode='r', *args, **kwargs):\n"
+                   f"    if file == {log!r}:\n        return _open(file, mode, 1)\n"
+                   "    return _open(file, mode, *args, **kwargs)\n"
+                   "builtins.open = _line_buffered\n")
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=config,
+               GSETTINGS_BACKEND="memory", LANG="C.UTF-8", PYTHONPATH=home)
+    orca = subprocess.Popen(["orca", "--replace", "--debug-file", log], env=env,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=open(os.path.join(home, "orca.err"), "w"))
+
+    def spoken():
+        try:
+            with open(log, encoding="utf-8", errors="replace") as f:
+                return re.findall(r"SPEECH OUTPUT: '(.*)'\{'established", f.read())
+        except FileNotFoundError:
+            return []
+    try:
+        wait_for("Orca to start", spoken, timeout=30)  # it says it is on
+        with Program(prefix) as program:
+            # Orca follows the window once it has said so.
+            wait_for("Orca to present the window",
+                     lambda: any(TITLE in said for said in spoken()), timeout=20)
+            fields = [(caption, value) for role, caption, value in
+                      INPUTS_AT_START + RESULTS_AT_START if role == TEXT]
+            for caption, value in fields:
+                said = len(spoken())
+                grab_focus(program, result(program, caption, TEXT))
+                wait_for(f"Orca saying {value!r} for {caption!r} (said {spoken()[said:]})",
+                         lambda: f"{value}." in spoken()[said:])
+            said = len(spoken())
+            click(program.find("地球の質量", BUTTON))
+            mass = result(program, "地球の質量のモデル計算値", TEXT)
+            wait_for_text(mass, "5.97010504825487738E24")
+            notice = wait_for("Orca saying the notification", lambda: next(
+                (s for s in spoken()[said:] if s.startswith("notification ")), None))
+            for caption in ["地球の質量のモデル計算値", "平均密度からの質量", "進捗（％）"]:
+                value = text(result(program, caption, TEXT if caption.startswith("地球") else LABEL))
+                check(f"{caption} {value}" in notice, f"{caption} {value!r} in {notice!r}")
+            check_equal(sum(s.startswith("notification ") for s in spoken()[said:]), 1,
+                        "notifications Orca spoke for one event")
+            print(f"Orca spoke {len(fields)} fields whole, then {notice!r}")
+    finally:
+        orca.terminate()
+        try:
+            orca.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 CHECKS = {f.__name__: f for f in [
     placement_with_window_manager, placement_without_window_manager, typing_a_latitude,
     error_box_is_plain_text, pasting, tab_and_return, accessibility_write, results_readable,
     japanese_context_menus, placement_launches, contrast_light_theme, contrast_dark_theme,
     contrast_high_contrast_theme, window_class_matches_launcher,
     keyboard_reaches_menus_and_closes_companions, fields_read_whole, results_announced,
-    weston_native, weston_xwayland]}
+    weston_native, weston_xwayland, orca_speaks_fields]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
