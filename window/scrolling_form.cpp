@@ -16,7 +16,7 @@ void makeFormScrollable(QMainWindow* window) {
     scroll->setObjectName(QStringLiteral("FormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);  // no tab stop: the first field keeps the focus
-    scroll->setWidgetResizable(true);  // as large as the window, never below the controls
+    scroll->setWidgetResizable(true);     // as large as the window, never below the controls
     scroll->setWidget(form);
     window->setCentralWidget(scroll);
 }
