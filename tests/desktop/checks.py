@@ -16,7 +16,7 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop import (TIMEOUT, TITLE, Program, Weston, EventLog, Failure, Screenshot, check, check_equal, click,
+from desktop import (PLACED, TIMEOUT, TITLE, Program, Weston, EventLog, Failure, Screenshot, check, check_equal, click,
                      close_to, descendants, extents, find, focused, frame_geometry, grab_focus,
                      has_state, key, number, run, screen_size, set_clipboard, text,
                      text_contrast, type_text, wait_for, wait_for_focus, wait_for_text,
@@ -30,7 +30,6 @@ RADIO = pyatspi.ROLE_RADIO_BUTTON
 MENU_ITEM = pyatspi.ROLE_MENU_ITEM
 SCROLL_BAR = pyatspi.ROLE_SCROLL_BAR
 
-PLACED = (300, 150, 1000, 840)  # left, top, width, height of the frame after start-up
 # The frame after start-up on screens of other sizes: where the screen holds the
 # designed frame, there; otherwise moved, and made smaller, to lie inside it.
 PLACED_ON = {

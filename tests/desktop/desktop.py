@@ -23,6 +23,7 @@ from gi.repository import GLib
 
 TIMEOUT = 10.0
 TITLE = "遠心力と重力の比"
+PLACED = (300, 150, 1000, 840)  # left, top, width, height of the frame after start-up
 
 
 class Failure(AssertionError):
@@ -87,10 +88,12 @@ class Program:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         }
         env.update({k: v.format(home=self.home) for k, v in (environment or {}).items()})
+        self.env = env
         self.process = subprocess.Popen(["earthspin", *arguments], env=env,
                                         stdin=subprocess.DEVNULL)
         self._app = None
         self._window = None
+        self._settled = False
         self._index = {}
 
     def __enter__(self):
@@ -121,6 +124,7 @@ class Program:
             return wait_for(f"the window {title!r}", lambda: self.find_window(title))
         if self._window is None:
             self._window = wait_for("the window", lambda: self.find_window(title))
+            self._settle()
         return self._window
 
     def find_window(self, title):
@@ -148,7 +152,27 @@ class Program:
                         return app
                 return None
             self._app = wait_for("the program on the accessibility bus", lookup)
+            self._settle()
         return self._app
+
+    def _settle(self):
+        """Waits, under a window manager, for the window to be where start-up
+        puts it, as a user waits for a window to stop jumping before clicking
+        into it: a click aimed while the frame is still being applied lands
+        where the control was."""
+        if self._settled:
+            return
+        self._settled = True  # once, at the first look at the window
+        if self.env["QT_QPA_PLATFORM"] != "xcb" or self.env["DISPLAY"] != os.environ["DISPLAY"]:
+            return
+        if "window id" not in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
+            return
+        width, height = screen_size()
+        if PLACED[0] + PLACED[2] > width or PLACED[1] + PLACED[3] > height:
+            return
+        window = self.window()
+        wait_for(f"the frame at {PLACED}", lambda: frame_extents(window) != (0, 0, 0, 0)
+                 and frame_geometry(window) == PLACED)
 
     def find(self, name, role, result=False):
         """The window's object with this name and role (see find()). The
