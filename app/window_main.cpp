@@ -18,7 +18,11 @@ extern "C" Q_DECL_EXPORT int earthspin_window_main(int argc, char* argv[]) {
         return earth::runChartCommand(arguments);
     }
     QApplication app(argc, argv);
+    // The application name is also the X11 window class (WM_CLASS "earthspin",
+    // the desktop file's StartupWMClass); the desktop file's name is the
+    // Wayland app id. Either lets a task bar match the window to its launcher.
     QApplication::setApplicationName(QStringLiteral("earthspin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.earthspin.Earthspin"));
     earth::installQtTranslations(app);  // Qt's own menus and buttons in the user's language
     earth::EarthWindow window;
     window.show();

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "guide/texts.h"
+#include "guide/window_keys.h"
 
 namespace earth {
 
@@ -55,14 +56,19 @@ GuideWindow::GuideWindow(const CompanionTexts& texts, QWidget* parent)
 
     m_browser->setSource(guideContents(texts.language));
     resize(760, 720);
+    addCloseKeys(this);
 }
 
-// Table borders in the palette's own colour: the pages name no colour.
+// Table borders in the palette's own colour: the pages name no colour. Links
+// in the palette's link colour, made readable on the page's background.
 void GuideWindow::applyPalette() {
+    const QPalette colours = m_browser->palette();
+    const QColor link = readableLink(colours.color(QPalette::Link), colours.color(QPalette::Text),
+                                     colours.color(QPalette::Base));
     m_browser->document()->setDefaultStyleSheet(
-        QStringLiteral(
-            "table { border-color: %1; border-style: solid; border-collapse: collapse; }")
-            .arg(palette().color(QPalette::Mid).name()));
+        QStringLiteral("table { border-color: %1; border-style: solid; border-collapse: collapse; }"
+                       " a { color: %2; }")
+            .arg(palette().color(QPalette::Mid).name(), link.name()));
 }
 
 void GuideWindow::changeEvent(QEvent* event) {

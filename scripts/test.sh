@@ -21,11 +21,7 @@ export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/install-packages.sh"
 "$root/scripts/build.sh"
-# A test that fails is run once more before the run counts as failed: the
-# placement check under a real window manager depends on when the window
-# manager's configure events arrive, and on a loaded machine it has missed its
-# time-out. A test failing twice still fails the run.
-(cd "$build_dir" && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2)
+(cd "$build_dir" && ctest --output-on-failure -j"$(nproc)")
 
 echo "== the web page =="
 "$root/scripts/test-web.sh"

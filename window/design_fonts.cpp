@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSet>
 #include <QWidget>
@@ -39,6 +40,31 @@ QFont designFont(const QFont& designed) {
     return font;
 }
 
+// Sets the label in a slightly smaller size, so that its visible caption of
+// `width` pixels fits `designed`: rather than tighter letters, which would
+// overlap their glyphs, or a condensed width, which would make the font
+// matcher pick another family.
+void fitToWidth(QLabel* label, const QString& visible, int width, int designed) {
+    QFont font = label->font();
+    double pixels = font.pixelSize() > 0
+                        ? font.pixelSize()
+                        : font.pointSizeF() * design::kDesignDpi / design::kPointsPerInch;
+    pixels *= double(designed) / width;
+    font.setPointSizeF(pixels * design::kPointsPerInch / design::kDesignDpi);
+    while (QFontMetrics(font).horizontalAdvance(visible) > designed && pixels > 1) {
+        pixels *= 0.98;
+        font.setPointSizeF(pixels * design::kPointsPerInch / design::kDesignDpi);
+    }
+    label->setFont(font);
+    label->adjustSize();
+}
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    return text.left(end);
+}
+
 }  // namespace
 
 void applyDesignFonts(QWidget* window) {
@@ -56,18 +82,21 @@ void fitCaptionsToDesign(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const int designed = label->width();
         label->adjustSize();
-        const int excess = label->width() - designed;
-        if (results.contains(label->objectName()) || label->text().isEmpty() ||
-            label->width() <= designed * design::kCaptionFitTolerance ||
-            excess <= design::kCaptionFitSlackPixels)
-            continue;
-        // Tighter letters rather than a condensed face: asking for a condensed
-        // width would make the font matcher pick another family.
-        QFont font = label->font();
-        const qsizetype letters = label->text().size();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -std::ceil(double(excess) / letters));
-        label->setFont(font);
-        label->adjustSize();
+        if (results.contains(label->objectName())) continue;
+        // Trailing blanks (U+3000 too) are there but never seen.
+        const QString visible = withoutTrailingBlanks(label->text());
+        if (visible.isEmpty()) continue;
+        const int width = QFontMetrics(label->font()).horizontalAdvance(visible);
+        if (width > designed * design::kCaptionFitTolerance &&
+            width - designed > design::kCaptionFitSlackPixels)
+            fitToWidth(label, visible, width, designed);
+        // The blanks after the caption may run past the box, and into a
+        // neighbour's; nothing shows there.
+        const int margins =
+            label->width() - QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int box = std::max(designed, QFontMetrics(label->font()).horizontalAdvance(visible) +
+                                               std::max(margins, 0));
+        if (label->width() > box) label->resize(box, label->height());
     }
 }
 

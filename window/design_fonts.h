@@ -11,9 +11,10 @@ namespace earth {
 void applyDesignFonts(QWidget* window);
 
 // Sizes every label to its caption, as labels do. A fixed caption that the
-// fallback font makes much wider than designed would run under its neighbours,
-// so its letters are set closer until it fits its designed width. Result labels
-// keep their font: they grow with their texts.
+// fallback font makes much wider than designed (its trailing blanks, U+3000
+// too, not counted) would run under its neighbours, so it is set in a slightly
+// smaller size until it fits its designed width, and the label keeps to its
+// designed box. Result labels keep their font: they grow with their texts.
 void fitCaptionsToDesign(QWidget* window);
 
 }  // namespace earth

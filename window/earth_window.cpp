@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -13,14 +14,18 @@
 #include "runtime/errors.h"
 #include "runtime/qt_text.h"
 #include "ui_earth.h"
+#include "window/change_announcer.h"
 #include "window/design_fonts.h"
+#include "window/field_accessible.h"
 #include "window/return_key_clicks.h"
+#include "window/scrolling_form.h"
 #include "window/widget_view.h"
 
 namespace earth {
 
 EarthWindow::EarthWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::EarthWindow>()) {
+    installFieldAccessible();
     m_ui->setupUi(this);
     // uic writes a caption that is a single blank as an empty text.
     m_ui->Label11->setText(QStringLiteral(" "));
@@ -40,6 +45,30 @@ EarthWindow::EarthWindow(QWidget* parent)
 
     create();  // a native window, so that placement knows the frame
     dispatch(&TEarth::FormCreate, this);
+    makeFormScrollable(this);  // once start-up has narrowed the panel
+    addMenuBarKey();
+    announceResultChanges();
+}
+
+void EarthWindow::announceResultChanges() {
+    QStringList results;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (!changeOperation(Field(i))) results << toQString(fieldName(Field(i)));
+    }
+    auto* announcer = new ChangeAnnouncer(m_ui->centralwidget, results);
+    connect(this, &EarthWindow::eventHandled, announcer, &ChangeAnnouncer::announceChanges);
+}
+
+void EarthWindow::addMenuBarKey() {
+    // F10 takes the keyboard to the menu bar, as on other desktops; Escape
+    // gives it back.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        QMenuBar* bar = menuBar();
+        if (bar->actions().isEmpty()) return;
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().constFirst());
+    });
 }
 
 EarthWindow::~EarthWindow() = default;

@@ -46,6 +46,8 @@ protected:
 private:
     void connectEvents();
     void connectClick(QWidget* widget, ControlKind kind, Operation operation);
+    void addMenuBarKey();
+    void announceResultChanges();
     void dispatch(Operation operation, QObject* sender);
     void showError(const Exception& failure);
     Companions& companions();

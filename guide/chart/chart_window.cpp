@@ -13,6 +13,7 @@
 #include "guide/chart/chart_export.h"
 #include "guide/chart/sweep_chart.h"
 #include "guide/texts.h"
+#include "guide/window_keys.h"
 #include "runtime/errors.h"
 #include "runtime/qt_text.h"
 
@@ -42,6 +43,7 @@ ChartWindow::ChartWindow(const CompanionTexts& texts, QWidget* parent)
         });
     }
     resize(960, 640);
+    addCloseKeys(this);
 }
 
 ChartWindow::~ChartWindow() = default;

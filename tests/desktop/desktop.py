@@ -23,6 +23,7 @@ from gi.repository import GLib
 
 TIMEOUT = 10.0
 TITLE = "遠心力と重力の比"
+PLACED = (300, 150, 1000, 840)  # left, top, width, height of the frame after start-up
 
 
 class Failure(AssertionError):
@@ -63,8 +64,15 @@ class Program:
     """earthspin from the installed layout, with a user's environment: its own
     home, the desktop's display and session bus, and the given language."""
 
-    def __init__(self, prefix, lang="ja_JP.UTF-8"):
+    def __init__(self, prefix, lang="ja_JP.UTF-8", arguments=(), environment=None, files=None):
+        """environment: settings of the user's desktop (a theme, a scale
+        factor), with "{home}" for the program's home; files: the user's files
+        under that home, by path."""
         self.home = tempfile.mkdtemp(prefix="earthspin-home-")
+        for path, content in (files or {}).items():
+            os.makedirs(os.path.dirname(os.path.join(self.home, path)), exist_ok=True)
+            with open(os.path.join(self.home, path), "w", encoding="utf-8") as f:
+                f.write(content)
         runtime = os.path.join(self.home, "runtime")
         os.mkdir(runtime, 0o700)
         env = {
@@ -79,9 +87,13 @@ class Program:
             # No screen reader runs to switch Qt's AT-SPI bridge on.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         }
-        self.process = subprocess.Popen(["earthspin"], env=env, stdin=subprocess.DEVNULL)
+        env.update({k: v.format(home=self.home) for k, v in (environment or {}).items()})
+        self.env = env
+        self.process = subprocess.Popen(["earthspin", *arguments], env=env,
+                                        stdin=subprocess.DEVNULL)
         self._app = None
         self._window = None
+        self._settled = False
         self._index = {}
 
     def __enter__(self):
@@ -106,17 +118,28 @@ class Program:
         except subprocess.TimeoutExpired:
             raise Failure("the program did not exit")
 
-    def window(self):
+    def window(self, title=TITLE):
         """The X id of the program's top-level window, once it is mapped."""
+        if title != TITLE:
+            return wait_for(f"the window {title!r}", lambda: self.find_window(title))
         if self._window is None:
-            def search():
-                check(self.process.poll() is None, "the program ended")
-                found = subprocess.run(
-                    ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
-                     "--name", TITLE], capture_output=True, text=True).stdout.split()
-                return found[0] if found else None
-            self._window = wait_for("the window", search)
+            self._window = wait_for("the window", lambda: self.find_window(title))
+            self._settle()
         return self._window
+
+    def find_window(self, title):
+        """The X id of the program's mapped window of this title, or None."""
+        check(self.process.poll() is None, "the program ended")
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+            capture_output=True, text=True).stdout.split()
+        # xdotool's own match by name reads the names byte by byte.
+        for window in found:
+            name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                                  text=True).stdout.rstrip("\n")
+            if name == title:
+                return window
+        return None
 
     def app(self):
         """The program's application object on the accessibility bus."""
@@ -129,7 +152,27 @@ class Program:
                         return app
                 return None
             self._app = wait_for("the program on the accessibility bus", lookup)
+            self._settle()
         return self._app
+
+    def _settle(self):
+        """Waits, under a window manager, for the window to be where start-up
+        puts it, as a user waits for a window to stop jumping before clicking
+        into it: a click aimed while the frame is still being applied lands
+        where the control was."""
+        if self._settled:
+            return
+        self._settled = True  # once, at the first look at the window
+        if self.env["QT_QPA_PLATFORM"] != "xcb" or self.env["DISPLAY"] != os.environ["DISPLAY"]:
+            return
+        if "window id" not in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
+            return
+        width, height = screen_size()
+        if PLACED[0] + PLACED[2] > width or PLACED[1] + PLACED[3] > height:
+            return
+        window = self.window()
+        wait_for(f"the frame at {PLACED}", lambda: frame_extents(window) != (0, 0, 0, 0)
+                 and frame_geometry(window) == PLACED)
 
     def find(self, name, role, result=False):
         """The window's object with this name and role (see find()). The
@@ -143,6 +186,62 @@ class Program:
                 self._index.setdefault((node.name, node.getRole()), []).append(node)
             return None
         return wait_for(f"{role} {name!r}", lookup)
+
+
+# ---- weston -------------------------------------------------------------------
+
+class Weston:
+    """The weston compositor as a window of the desktop's X server (its x11
+    backend), so that keys and clicks reach its Wayland clients as a user's
+    do; with xwayland=True it also serves X programs through XWayland."""
+
+    def __init__(self, width, height, xwayland=False):
+        self.runtime = tempfile.mkdtemp(prefix="earthspin-weston-")
+        os.chmod(self.runtime, 0o700)
+        self.socket = os.path.join(self.runtime, "wayland-0")
+        self.log = os.path.join(self.runtime, "weston.log")
+        command = ["weston", "--backend=x11-backend.so", f"--width={width}",
+                   f"--height={height}", "--socket=wayland-0", "--idle-time=0",
+                   f"--log={self.log}"] + (["--xwayland"] if xwayland else [])
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        env.pop("WAYLAND_DISPLAY", None)
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for("weston's socket", lambda: os.path.exists(self.socket))
+            self.display = wait_for("XWayland's display", self._x_display) if xwayland else None
+            self.window = wait_for("weston's window", lambda: subprocess.run(
+                ["xdotool", "search", "--class", "weston"],
+                capture_output=True, text=True).stdout.split()[0:1])[0]
+        except BaseException:
+            self.stop()
+            raise
+
+    def _x_display(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            found = re.search(r"xserver listening on display (:\d+)", log.read())
+        return found.group(1) if found else None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def focus(self):
+        """Gives weston's window the keyboard of the X server (there is no
+        window manager to do it on a click)."""
+        xdotool("windowfocus", "--sync", self.window)
 
 
 # ---- AT-SPI ---------------------------------------------------------------------
@@ -291,6 +390,69 @@ def frame_geometry(window):
     x, y, width, height = client_geometry(window)
     left, right, top, bottom = frame_extents(window)
     return (x - left, y - top, width + left + right, height + top + bottom)
+
+
+def screen_size():
+    """(width, height) of the X screen."""
+    info = run("xwininfo", "-root")
+    value = lambda label: int(re.search(rf"{label}:\s+(\d+)", info).group(1))
+    return value("Width"), value("Height")
+
+
+class Screenshot:
+    """The X screen as it shows now, pixel by pixel (ImageMagick's import)."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              check=True, capture_output=True).stdout
+        fields = data.split(maxsplit=4)
+        check(fields[0] == b"P6" and fields[3] == b"255", "a screenshot in PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4]
+        check(len(self.pixels) == self.width * self.height * 3, "the screenshot's size")
+        self.data = data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def region(self, x, y, width, height):
+        """The pixels of a rectangle, clipped to the screen."""
+        return [self.pixel(i, j)
+                for j in range(max(y, 0), min(y + height, self.height))
+                for i in range(max(x, 0), min(x + width, self.width))]
+
+    def save(self, path):
+        subprocess.run(["convert", "ppm:-", path], input=self.data, check=True)
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def text_contrast(pixels):
+    """(contrast, text colour, background) of a piece of text: the background
+    is its commonest colour, the text the pixel that stands out most from it."""
+    counts = {}
+    for p in pixels:
+        counts[p] = counts.get(p, 0) + 1
+    background = max(counts, key=counts.get)
+    ink = max(counts, key=lambda p: contrast(p, background))
+    return contrast(ink, background), ink, background
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
 
 
 def number(characters):

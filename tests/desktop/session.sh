@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Runs one command inside a private desktop of its own:
-#  - an X server (Xvfb) on a display number it picks itself (-displayfd),
+#  - an X server (Xvfb) on a display number it picks itself (-displayfd), with
+#    a screen of 1600 x 1200 or the size given with --screen WIDTHxHEIGHT,
 #  - with --wm, the openbox window manager,
 #  - a private D-Bus session bus and, on it, the accessibility bus (AT-SPI).
 # The command sees DISPLAY and DBUS_SESSION_BUS_ADDRESS of that desktop. Every
 # server started here is ended when the command ends, fails or is interrupted.
 #
-#   session.sh [--wm] -- COMMAND [ARGS...]
+#   session.sh [--wm] [--screen WIDTHxHEIGHT] -- COMMAND [ARGS...]
 set -euo pipefail
 
 wm=false
+screen=1600x1200
 while (($#)); do
     case $1 in
         --wm) wm=true; shift ;;
+        --screen) screen=$2; shift 2 ;;
         --) shift; break ;;
-        *) echo "usage: session.sh [--wm] -- COMMAND [ARGS...]" >&2; exit 2 ;;
+        *) echo "usage: session.sh [--wm] [--screen WIDTHxHEIGHT] -- COMMAND [ARGS...]" >&2; exit 2 ;;
     esac
 done
 (($#)) || { echo "session.sh: no command" >&2; exit 2; }
@@ -68,8 +71,8 @@ await() {
 }
 
 # The X server writes its display number once it accepts connections.
-start xvfb sh -c 'exec Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
-    3>"$0"' "$work/display"
+start xvfb sh -c 'exec Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
+    3>"$0"' "$work/display" "$screen"
 await "Xvfb" grep -q '[0-9]' "$work/display"
 export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
 

@@ -3,6 +3,7 @@
 // its labels overlap with the start-up texts in place, and the window is drawn
 // at the monitor's resolution.
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
     void panelHoldsItsControls();
     void panelLabelsDoNotOverlap();
     void drawnAtTheScreenResolution();
+    void captionsFitTheirBoxes_data();
+    void captionsFitTheirBoxes();
 
 private:
     EarthWindow* window = nullptr;
@@ -72,6 +75,41 @@ void LayoutTest::drawnAtTheScreenResolution() {
     const QPixmap picture = panel->grab();
     QCOMPARE(picture.deviceIndependentSize().toSize(), panel->size());
     QCOMPARE(picture.size(), panel->size() * scale);
+}
+
+void LayoutTest::captionsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("designedWidth");
+    // The captions that the fallback font makes wider than their boxes.
+    QTest::newRow("Label28") << "Label28" << 106;
+    QTest::newRow("Label30 (trailing U+3000)") << "Label30" << 116;
+    QTest::newRow("Label36") << "Label36" << 127;
+}
+
+void LayoutTest::captionsFitTheirBoxes() {
+    QFETCH(QString, name);
+    QFETCH(int, designedWidth);
+    const QLabel* label = window->findChild<QLabel*>(name);
+    QVERIFY(label);
+    const QFont font = label->font();
+    const QFont form = window->font();
+    // No glyph runs into the next: the letters keep their own spacing.
+    QCOMPARE(font.letterSpacing(), 0.0);
+    QCOMPARE(font.family(), form.family());
+    QCOMPARE(font.stretch(), form.stretch());
+    // Within the box, in the form's size or one no more than a few pixels smaller.
+    QString visible = label->text();
+    while (visible.back().isSpace()) visible.chop(1);
+    const int width = QFontMetrics(font).horizontalAdvance(visible);
+    QVERIFY2(width <= designedWidth, qPrintable(QStringLiteral("%1 px").arg(width)));
+    QVERIFY(label->width() <= designedWidth);
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    const double designPixels = form.pixelSize();
+    qInfo("%s: %.2f px (form %.0f px), caption %d px in a box of %d px", qPrintable(name), pixels,
+          designPixels, width, designedWidth);
+    QVERIFY(pixels >= designPixels * 0.8 && pixels <= designPixels);
+    // Visibly rendered: its glyphs take more than half the box.
+    QVERIFY(width > designedWidth / 2);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's page. The calculator runs in the WebAssembly module: it
 // reaches the page through `view` below, and the page reaches it with one
 // call per event, as the desktop window's widgets do.

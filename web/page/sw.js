@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps a copy of the site, so that after the first visit the calculator
 // starts without the network, and from the copy first, which is also faster.
 
