@@ -145,8 +145,12 @@ async function heard(page) {
 
 test('each event is heard as the results it changed', async () => {
     const { ctx, page } = await newPage();
+    // Each control's name as its markup gives it: the captions it is labelled by, or its label.
     const names = await page.evaluate(() => Object.fromEntries(
-        [...document.querySelectorAll('#Earth [id]')].map((el) => [el.id, el.getAttribute('aria-label')])));
+        [...document.querySelectorAll('#Earth [id]')].map((el) => [el.id,
+            el.getAttribute('aria-labelledby')?.split(' ')
+                .map((id) => document.getElementById(id)?.textContent.trim()).join(' ')
+                ?? el.getAttribute('aria-label')])));
     assert.deepEqual(await heard(page), [''], 'start-up is not announced');
 
     const before = await state(page);

@@ -107,6 +107,8 @@ test("every link between the guide's pages opens its page, at its place, and Bac
                 .evaluateAll((as) => as.map((a) => a.href));
             for (const href of links) {
                 const target = new URL(href);
+                // The worked examples' links fill the calculator: a test of their own.
+                if (target.protocol === 'earthspin:') continue;
                 const [folder, name] = target.pathname.split('/').slice(-2);
                 await page.locator(`#GuidePage a[href="${href}"]`).first().click();
                 await page.waitForFunction(
