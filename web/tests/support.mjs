@@ -103,3 +103,36 @@ export function assertSameShown(actual, expected, label) {
         `("${actualLog[first]}") differs from the desktop's of ${expectedLog.length} ` +
         `("${expectedLog[first < 0 ? actualLog.length : first]}")`);
 }
+
+// What a page in a browser (browser.mjs) shows, in the shape of the desktop's
+// texts, for the fields named. Error boxes still open are answered with OK,
+// in order.
+export async function pageShown(page, names, errors = []) {
+    await answerErrors(page, errors);
+    return page.evaluate(({ names, errors }) => {
+        const fields = {};
+        for (const name of names) {
+            const el = document.getElementById(name);
+            fields[name] = el instanceof HTMLInputElement ? el.value : el.textContent;
+        }
+        return {
+            fields,
+            log: document.getElementById('Memo1').value.split('\n'),
+            checked: {
+                RadioAll: document.getElementById('RadioAll').checked,
+                RadioNC: document.getElementById('RadioNC').checked,
+            },
+            progress: Number(document.getElementById('ProgressBar').value),
+            errors,
+        };
+    }, { names, errors });
+}
+
+export async function answerErrors(page, errors) {
+    for (;;) {
+        const open = await page.evaluate(() => document.getElementById('ErrorBox').open);
+        if (!open) return;
+        errors.push(await page.text('#ErrorText'));
+        await page.click('#ErrorOK');
+    }
+}
