@@ -252,8 +252,10 @@ class PuppeteerPage extends Page {
     }
     click(selector) { return this.page.click(selector); }
     reload() { return this.page.reload(); }
-    back() { return this.page.goBack(); }
-    forward() { return this.page.goForward(); }
+    // The history traversed without waiting for a load: a page restored from
+    // the back-forward cache fires none. The caller waits for what it needs.
+    back() { return this.page.mainFrame().browsingContext.traverseHistory(-1); }
+    forward() { return this.page.mainFrame().browsingContext.traverseHistory(1); }
     setOffline(on) { return this.page.setOfflineMode(on); }
     screenshot(file, { fullPage = true } = {}) { return this.page.screenshot({ path: file, fullPage }); }
     close() { return this.context.close(); }
