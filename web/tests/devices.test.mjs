@@ -8,16 +8,7 @@ import { test } from 'node:test';
 
 import { ViewportUnavailable } from './browser.mjs';
 import { eachEngine } from './engines.mjs';
-
-// The screens, in CSS px of page.
-export const devices = [
-    { name: 'Chromebook', width: 1366, height: 657, touch: false },
-    { name: 'iPad landscape', width: 1024, height: 690, touch: true },
-    { name: 'iPad portrait', width: 810, height: 1080, touch: true },
-    { name: 'Windows tablet at 150 %', width: 853, height: 533, touch: true },
-    { name: 'phone', width: 390, height: 844, touch: true },
-    { name: 'wide desktop browser', width: 1920, height: 1080, touch: false },
-];
+import { devices } from './support.mjs';
 
 // The designed 8 pt, and the legibility floor and the target size (WCAG 2.2,
 // 2.5.8) on a touch screen.

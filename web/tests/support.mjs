@@ -10,6 +10,17 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 export const siteDir = process.env.EARTH_WEB_SITE ?? path.join(root, 'build-web/site');
 const toolsDir = process.env.EARTH_TEST_TOOLS ?? path.join(root, 'build/tests');
 
+// The screens students have, in CSS px of page; touch on the tablets and
+// the phone.
+export const devices = [
+    { name: 'Chromebook', width: 1366, height: 657, touch: false },
+    { name: 'iPad landscape', width: 1024, height: 690, touch: true },
+    { name: 'iPad portrait', width: 810, height: 1080, touch: true },
+    { name: 'Windows tablet at 150 %', width: 853, height: 533, touch: true },
+    { name: 'phone', width: 390, height: 844, touch: true },
+    { name: 'wide desktop browser', width: 1920, height: 1080, touch: false },
+];
+
 // What the desktop window shows after start-up and the steps
 // ("type:Lati:35", "paste:EditSize:100", "click:RadioNC").
 export function desktop(...steps) {
