@@ -46,10 +46,11 @@ try {
     server.close();
 }
 const m = (key) => median(results.map((r) => r[key]));
+const line = (name, text) => console.log(`  ${name.padEnd(26)} ${text}`);
 console.log(`medians of ${runs} runs:`);
-console.log(`  performance            ${m('performance').toFixed(0)}   (each: ${results.map((r) => r.performance.toFixed(0)).join(' ')})`);
-console.log(`  total blocking time    ${m('tbt').toFixed(0)} ms`);
-console.log(`  largest contentful paint ${(m('lcp') / 1000).toFixed(2)} s`);
-console.log(`  first contentful paint ${(m('fcp') / 1000).toFixed(2)} s`);
-console.log(`  time to interactive    ${(m('tti') / 1000).toFixed(2)} s`);
-console.log(`  accessibility          ${m('accessibility').toFixed(0)}`);
+line('performance', `${m('performance').toFixed(0)}   (each: ${results.map((r) => r.performance.toFixed(0)).join(' ')})`);
+line('total blocking time', `${m('tbt').toFixed(0)} ms`);
+line('largest contentful paint', `${(m('lcp') / 1000).toFixed(2)} s`);
+line('first contentful paint', `${(m('fcp') / 1000).toFixed(2)} s`);
+line('time to interactive', `${(m('tti') / 1000).toFixed(2)} s`);
+line('accessibility', `${m('accessibility').toFixed(0)}`);
