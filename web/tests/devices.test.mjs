@@ -175,6 +175,14 @@ eachEngine((session) => {
                         problems.push(`${failing.length} of ${m.targets.length} targets under ${touchTarget} px, e.g. ` +
                             failing.slice(0, 3).map((x) => `${x.name} ${x.width.toFixed(1)}×${x.height.toFixed(1)}`).join(', '));
                 }
+                // Where the designed layout fits, it stands at the left or in
+                // the middle, not at a place of its own.
+                if (device.holdsDesign) {
+                    const left = Math.min(...m.controls.map((c) => c.box.left));
+                    const right = device.width - Math.max(...m.controls.map((c) => c.box.right));
+                    if (left > 24 && Math.abs(left - right) > 2)
+                        problems.push(`the layout stands ${left.toFixed(0)} px from the left and ${right.toFixed(0)} px from the right`);
+                }
                 if (device.touch && session.can.touch)
                     assert.ok(m.touchScreen, `${session.name} was to emulate a touch screen`);
                 assert.deepEqual(problems, [], `${session.name} at ${size}`);

@@ -18,7 +18,7 @@ export const devices = [
     { name: 'iPad portrait', width: 810, height: 1080, touch: true },
     { name: 'Windows tablet at 150 %', width: 853, height: 533, touch: true },
     { name: 'phone', width: 390, height: 844, touch: true },
-    { name: 'wide desktop browser', width: 1920, height: 1080, touch: false },
+    { name: 'wide desktop browser', width: 1920, height: 1080, touch: false, holdsDesign: true },
 ];
 
 // What the desktop window shows after start-up and the steps
