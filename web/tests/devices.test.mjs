@@ -110,23 +110,11 @@ function measure() {
 const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
     && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
 
-// The spacing exception of WCAG 2.2's target size: an undersized target
-// passes when a 24 px circle on its centre meets no other target and no other
-// undersized target's circle.
-function targetFails(target, targets) {
-    if (target.width >= touchTarget && target.height >= touchTarget) return false;
-    const centre = (t) => [(t.union.left + t.union.right) / 2, (t.union.top + t.union.bottom) / 2];
-    const [x, y] = centre(target);
-    return targets.some((other) => {
-        if (other === target) return false;
-        const b = other.union;
-        const dx = Math.max(b.left - x, 0, x - b.right), dy = Math.max(b.top - y, 0, y - b.bottom);
-        if (Math.hypot(dx, dy) < touchTarget / 2) return true;
-        const small = other.width < touchTarget || other.height < touchTarget;
-        const [ox, oy] = centre(other);
-        return small && Math.hypot(ox - x, oy - y) < touchTarget;
-    });
-}
+// A target on a touch screen is 24 × 24 px at least, its captions included
+// (a tap on a caption chooses its option). WCAG 2.2's spacing exception for
+// smaller targets is not taken: the fields, menu items and option circles are
+// to be large enough for a finger themselves.
+const targetFails = (target) => target.width < touchTarget || target.height < touchTarget;
 
 eachEngine((session) => {
     for (const device of devices) {
@@ -170,7 +158,7 @@ eachEngine((session) => {
                     problems.push(`${small.length} texts under ${floor.toFixed(2)} px, e.g. ` +
                         small.slice(0, 3).map((x) => `${x.name} "${x.text}" ${x.size.toFixed(2)} px`).join(', '));
                 if (touch) {
-                    const failing = m.targets.filter((target) => targetFails(target, m.targets));
+                    const failing = m.targets.filter(targetFails);
                     if (failing.length)
                         problems.push(`${failing.length} of ${m.targets.length} targets under ${touchTarget} px, e.g. ` +
                             failing.slice(0, 3).map((x) => `${x.name} ${x.width.toFixed(1)}×${x.height.toFixed(1)}`).join(', '));
