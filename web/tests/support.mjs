@@ -10,6 +10,17 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 export const siteDir = process.env.EARTH_WEB_SITE ?? path.join(root, 'build-web/site');
 const toolsDir = process.env.EARTH_TEST_TOOLS ?? path.join(root, 'build/tests');
 
+// The screens students have, in CSS px of page; touch on the tablets and
+// the phone.
+export const devices = [
+    { name: 'Chromebook', width: 1366, height: 657, touch: false },
+    { name: 'iPad landscape', width: 1024, height: 690, touch: true },
+    { name: 'iPad portrait', width: 810, height: 1080, touch: true },
+    { name: 'Windows tablet at 150 %', width: 853, height: 533, touch: true },
+    { name: 'phone', width: 390, height: 844, touch: true },
+    { name: 'wide desktop browser', width: 1920, height: 1080, touch: false, holdsDesign: true },
+];
+
 // What the desktop window shows after start-up and the steps
 // ("type:Lati:35", "paste:EditSize:100", "click:RadioNC").
 export function desktop(...steps) {
@@ -102,4 +113,37 @@ export function assertSameShown(actual, expected, label) {
         `${label}: log line ${first < 0 ? actualLog.length : first} of ${actualLog.length} ` +
         `("${actualLog[first]}") differs from the desktop's of ${expectedLog.length} ` +
         `("${expectedLog[first < 0 ? actualLog.length : first]}")`);
+}
+
+// What a page in a browser (browser.mjs) shows, in the shape of the desktop's
+// texts, for the fields named. Error boxes still open are answered with OK,
+// in order.
+export async function pageShown(page, names, errors = []) {
+    await answerErrors(page, errors);
+    return page.evaluate(({ names, errors }) => {
+        const fields = {};
+        for (const name of names) {
+            const el = document.getElementById(name);
+            fields[name] = el instanceof HTMLInputElement ? el.value : el.textContent;
+        }
+        return {
+            fields,
+            log: document.getElementById('Memo1').value.split('\n'),
+            checked: {
+                RadioAll: document.getElementById('RadioAll').checked,
+                RadioNC: document.getElementById('RadioNC').checked,
+            },
+            progress: Number(document.getElementById('ProgressBar').value),
+            errors,
+        };
+    }, { names, errors });
+}
+
+export async function answerErrors(page, errors) {
+    for (;;) {
+        const open = await page.evaluate(() => document.getElementById('ErrorBox').open);
+        if (!open) return;
+        errors.push(await page.text('#ErrorText'));
+        await page.click('#ErrorOK');
+    }
 }
