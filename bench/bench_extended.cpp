@@ -121,6 +121,25 @@ void BM_Sweep(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Sweep, Hard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Sweep, Soft)->Unit(benchmark::kMicrosecond);
 
+// The square root alone, on the mass loop's radicands (integers up to 4e7)
+// and on values of every significand.
+template <class X>
+void BM_SquareRoot(benchmark::State& state) {
+    std::int64_t squares = 1;
+    X x = X(0.61);
+    for (auto _ : state) {
+        if (state.range(0)) {
+            benchmark::DoNotOptimize(earth::squareRoot(X(squares)));
+            squares = squares % 40000000 + 7919;
+        } else {
+            benchmark::DoNotOptimize(earth::squareRoot(x));
+            x = x * X(1.0000001);
+        }
+    }
+}
+BENCHMARK_TEMPLATE(BM_SquareRoot, Hard)->Arg(0)->Arg(1)->ArgName("integers");
+BENCHMARK_TEMPLATE(BM_SquareRoot, Soft)->Arg(0)->Arg(1)->ArgName("integers");
+
 template <class X>
 void BM_Cosine(benchmark::State& state) {
     X x = X(0.61);
