@@ -352,24 +352,32 @@ inline SoftExtended::SoftExtended(double value) {
     m_negative = bits >> 63;
     const int field = int(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
-    if (field == 0x7FF) {
+    if (unsigned(field - 1) < 0x7FE) [[likely]] {  // normal
+        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
+        m_exponent = field - 1023;
+    } else if (field == 0x7FF) {
         m_exponent = kSpecialExponent;
         m_significand = fraction == 0 ? kTopBit : kTopBit | kTopBit >> 1;
         if (fraction != 0) m_negative = false;
     } else if (field == 0 && fraction == 0) {
         // a zero, with its sign
-    } else if (field == 0) {  // subnormal: normal here
+    } else {  // subnormal: normal here
         const int shift = std::countl_zero(fraction);
         m_significand = fraction << shift;
         m_exponent = -1074 + 63 - shift;
-    } else {
-        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
-        m_exponent = field - 1023;
     }
 }
 
 inline double SoftExtended::toDouble() const {
     const std::uint64_t sign = std::uint64_t(m_negative) << 63;
+    if (std::uint32_t(m_exponent + 1022) <= 2045) [[likely]] {
+        // A normal double (zero, infinity and NaN are outside): 11 bits dropped.
+        std::uint64_t kept = m_significand >> 11;
+        const std::uint64_t rest = m_significand & 0x7FF;
+        kept += std::uint64_t(rest > 0x400) | (std::uint64_t(rest == 0x400) & kept);
+        return __builtin_bit_cast(double, sign | ((std::uint64_t(m_exponent + 1023) << 52) +
+                                                  (kept - (std::uint64_t(1) << 52))));
+    }
     if (isZero()) return __builtin_bit_cast(double, sign);
     if (isNan()) return std::numeric_limits<double>::quiet_NaN();
     const int e = m_exponent;
@@ -407,7 +415,7 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     const int t = x.m_exponent - 63;
     const int odd = t & 1;
     const std::uint64_t m = x.m_significand;
-    const U128 M = U128(m) << (64 - odd);
+    const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
     const int h = (t - 64 + odd) / 2;
     // M's top 53 bits, exactly, and their root, a multiple of 2^11 in [2^63, 2^64].
     const double A = double(std::int64_t(m >> 11)) * (odd ? 0x1p74 : 0x1p75);
