@@ -11,8 +11,6 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
-
 }  // namespace
 
 SoftExtended SoftExtended::fromParts(bool negative, std::uint64_t significand, int exponent) {
