@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "bench/bare_integration.h"
 #include "runtime/checked_math.h"
@@ -120,6 +121,29 @@ void BM_Sweep(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_Sweep, Hard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Sweep, Soft)->Unit(benchmark::kMicrosecond);
+
+// The square root alone, on the mass loop's radicands (integers up to 4e7)
+// and on values of every significand (from a table, so that nothing else is
+// timed with it).
+template <class X>
+void BM_SquareRoot(benchmark::State& state) {
+    std::vector<X> values;
+    X x = X(0.61);
+    for (int k = 0; k < 4096; ++k, x = x * X(1.0001)) values.push_back(x);
+    std::int64_t squares = 1;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            benchmark::DoNotOptimize(earth::squareRoot(X(squares)));
+            squares = squares % 40000000 + 7919;
+        } else {
+            benchmark::DoNotOptimize(earth::squareRoot(values[k]));
+            k = (k + 1) % values.size();
+        }
+    }
+}
+BENCHMARK_TEMPLATE(BM_SquareRoot, Hard)->Arg(0)->Arg(1)->ArgName("integers");
+BENCHMARK_TEMPLATE(BM_SquareRoot, Soft)->Arg(0)->Arg(1)->ArgName("integers");
 
 template <class X>
 void BM_Cosine(benchmark::State& state) {

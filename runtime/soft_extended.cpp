@@ -11,8 +11,6 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr std::uint64_t kTopBit = std::uint64_t(1) << 63;
-
 }  // namespace
 
 SoftExtended SoftExtended::fromParts(bool negative, std::uint64_t significand, int exponent) {
@@ -152,50 +150,32 @@ SoftExtended SoftExtendedRounding::round(bool negative, const BigUnsigned& v, st
 
 // ---- square root ----------------------------------------------------------
 
-// The integer square root of the 64-bit significand widened to 128 bits,
-// rounded once: a double estimate, one Newton step in integers, the last unit
-// set exactly.
-SoftExtended squareRoot(const SoftExtended& x) {
-    if (!x.isFiniteNonZero() || x.negative()) [[unlikely]] {
-        if (x.isZero() || x.isNan()) return x;
-        if (x.negative()) return SoftExtended::quietNan();
-        return x;  // +infinity
-    }
+SoftExtended SoftExtended::squareRootSpecial(const SoftExtended& x) {
+    if (x.isZero() || x.isNan()) return x;
+    if (x.negative()) return quietNan();
+    return x;  // +infinity
+}
+
+// sqrt(M) within 2^-24 of floorRoot + 1/2, so floorRoot = floor(sqrt(M)); the
+// last unit from the exact remainder. Still settled for an estimate a unit off.
+SoftExtended SoftExtended::squareRootNearHalf(U128 M, std::uint64_t s, int exponent) {
     using I128 = __int128;
-    // x = m * 2^t = M * 2^(2h), with M = m * 2^64 or m * 2^63 in [2^126, 2^128).
-    const std::int64_t t = std::int64_t(x.exponent()) - 63;
-    const int odd = int(t & 1);
-    const std::uint64_t m = x.significand();
-    const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
-    const std::int64_t h = (t - 64 + odd) / 2;
-    // sqrt(M) = sqrt(m / 2^odd) * 2^32, good to 52 bits: s within 2^13 of it.
-    const double scaled = static_cast<double>(m) * (odd ? 0.5 : 1.0);
-    const double halfInverseSquare = 0.5 / scaled;  // beside the square root, not after it
-    const double root = std::sqrt(scaled);
-    const double halfInverse = root * halfInverseSquare;  // 1 / 2 root
-    std::uint64_t s = root >= 0x1p32 ? ~std::uint64_t(0) : std::uint64_t(root * 0x1p32);
-    // One Newton step, s += (M - s^2) / 2s: then within a unit of floor(sqrt(M))
-    // (2^32 / 2s is halfInverse / 2^32).
-    I128 r = I128(M - SoftExtended::multiply(s, s));
-    s += std::uint64_t(
-        std::int64_t(double(std::int64_t(r >> 32)) * halfInverse));  // (r / 2^32) * (2^32 / 2s)
-    // The last unit exactly, without branches (the way it goes is a coin toss):
-    // s = floor(sqrt(M)), r = M - s^2 from 0 to 2s.
-    r = I128(M - SoftExtended::multiply(s, s));
-    const std::uint64_t over = std::uint64_t(U128(r) >> 127);  // r < 0
-    s -= over;
-    r += -I128(over) & (2 * I128(s) + 1);
-    const std::uint64_t under = std::uint64_t(U128(2 * I128(s) - r) >> 127);  // r > 2s
-    r -= -I128(under) & (2 * I128(s) + 1);
-    s += under;
-    // Round up when r > s, that is when sqrt(M) > s + 1/2; no ties.
-    std::int64_t exponent = 63 + h;
-    s += std::uint64_t(U128(I128(s) - r) >> 127);
-    if (s == 0) [[unlikely]] {
+    I128 r = I128(M - multiply(s, s));
+    if (r < 0) {
+        --s;
+        r += 2 * I128(s) + 1;
+    } else if (r > 2 * I128(s)) {
+        r -= 2 * I128(s) + 1;
+        ++s;
+    }
+    // s = floor(sqrt(M)), r = M - s^2 from 0 to 2s. Round up when r > s, that
+    // is when sqrt(M) > s + 1/2; no ties.
+    if (r > I128(s)) ++s;
+    if (s == 0) {
         s = kTopBit;
         ++exponent;
     }
-    return SoftExtended::fromParts(false, s, int(exponent));
+    return fromParts(false, s, exponent);
 }
 
 }  // namespace earth

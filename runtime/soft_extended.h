@@ -15,6 +15,7 @@
 // (zeros, infinities, NaN, overflow, underflow) are in soft_extended.cpp.
 
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -302,6 +303,9 @@ private:
     static SoftExtended multiplySpecial(const SoftExtended& a, const SoftExtended& b);
     static SoftExtended divideSpecial(const SoftExtended& a, const SoftExtended& b);
 
+    static SoftExtended squareRootSpecial(const SoftExtended& x);
+    static SoftExtended squareRootNearHalf(U128 M, std::uint64_t floorRoot, int exponent);
+
     friend class SoftExtendedRounding;
     friend SoftExtended squareRoot(const SoftExtended& x);
 
@@ -313,7 +317,7 @@ private:
 // The operations of runtime/extended.h for this type.
 
 // Correctly rounded, as the x87 square root.
-SoftExtended squareRoot(const SoftExtended& x);
+inline SoftExtended squareRoot(const SoftExtended& x);
 // Correctly rounded to the 64-bit significand.
 SoftExtended cosine(SoftExtended x);
 
@@ -348,24 +352,32 @@ inline SoftExtended::SoftExtended(double value) {
     m_negative = bits >> 63;
     const int field = int(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
-    if (field == 0x7FF) {
+    if (unsigned(field - 1) < 0x7FE) [[likely]] {  // normal
+        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
+        m_exponent = field - 1023;
+    } else if (field == 0x7FF) {
         m_exponent = kSpecialExponent;
         m_significand = fraction == 0 ? kTopBit : kTopBit | kTopBit >> 1;
         if (fraction != 0) m_negative = false;
     } else if (field == 0 && fraction == 0) {
         // a zero, with its sign
-    } else if (field == 0) {  // subnormal: normal here
+    } else {  // subnormal: normal here
         const int shift = std::countl_zero(fraction);
         m_significand = fraction << shift;
         m_exponent = -1074 + 63 - shift;
-    } else {
-        m_significand = (fraction | std::uint64_t(1) << 52) << 11;
-        m_exponent = field - 1023;
     }
 }
 
 inline double SoftExtended::toDouble() const {
     const std::uint64_t sign = std::uint64_t(m_negative) << 63;
+    if (std::uint32_t(m_exponent + 1022) <= 2045) [[likely]] {
+        // A normal double (zero, infinity and NaN are outside): 11 bits dropped.
+        std::uint64_t kept = m_significand >> 11;
+        const std::uint64_t rest = m_significand & 0x7FF;
+        kept += std::uint64_t(rest > 0x400) | (std::uint64_t(rest == 0x400) & kept);
+        return __builtin_bit_cast(double, sign | ((std::uint64_t(m_exponent + 1023) << 52) +
+                                                  (kept - (std::uint64_t(1) << 52))));
+    }
     if (isZero()) return __builtin_bit_cast(double, sign);
     if (isNan()) return std::numeric_limits<double>::quiet_NaN();
     const int e = m_exponent;
@@ -385,6 +397,55 @@ inline double SoftExtended::toDouble() const {
     const std::uint64_t bits =
         e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
     return __builtin_bit_cast(double, sign | bits);
+}
+
+// The square root of the significand widened to 128 bits, M, rounded to 64
+// bits: round(sqrt(M)). A double estimate s0 of the top 53 bits, within 2^13
+// of sqrt(M); one Newton step from the exact remainder M - s0^2, taken in
+// double with 40 bits below the unit, whose error stays below 2^-35 (the
+// estimate's error squared over 2 s0 is 2^-38, the doubles' roundings up to
+// 2^-37). That decides the rounding unless sqrt(M) lies within 2^-24 of a
+// half unit (once in 2^23 roots): then the last unit is settled exactly.
+inline SoftExtended squareRoot(const SoftExtended& x) {
+    using U128 = unsigned __int128;
+    using I128 = __int128;
+    if (!x.isFiniteNonZero() || x.negative()) [[unlikely]]
+        return SoftExtended::squareRootSpecial(x);
+    // x = m * 2^t = M * 2^(2h), with M = m * 2^64 or m * 2^63 in [2^126, 2^128).
+    const int t = x.m_exponent - 63;
+    const int odd = t & 1;
+    const std::uint64_t m = x.m_significand;
+    const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
+    const int h = (t - 64 + odd) / 2;
+    // M's top 53 bits, exactly, and their root, a multiple of 2^11 in [2^63, 2^64].
+    const double A = double(std::int64_t(m >> 11)) * (odd ? 0x1p74 : 0x1p75);
+    const double halfInverseSquare = 0x1p55 / A;  // beside the square root, not after it
+    const double root = std::sqrt(A);
+    const double halfInverse = root * halfInverseSquare;  // 2^56 / 2 root: units 2^-40 after >> 16
+    // The estimate as an integer, kept below 2^64; exact.
+    const double below = root < 0x1p64 ? root : 0x1p64 - 0x1p11;
+    const std::uint64_t s0 = std::uint64_t(std::int64_t(below - 0x1p63)) + SoftExtended::kTopBit;
+    const I128 r = I128(M - SoftExtended::multiply(s0, s0));  // |r| < 2^78
+    // (sqrt(M) - s0 + 1/2 + 2^14) * 2^40, from 2^53 to 2^55
+    constexpr std::int64_t kBias = std::int64_t(1) << 14;
+    constexpr std::int64_t kUnit = std::int64_t(1) << 40;
+    const std::int64_t v = std::int64_t(double(std::int64_t(r >> 16)) * halfInverse +
+                                        double((2 * kBias + 1) * (kUnit / 2)));
+    const std::int64_t fraction = v & (kUnit - 1);
+    constexpr std::int64_t kMargin = std::int64_t(1) << 16;  // 2^-24
+    if (((fraction + kMargin) & (kUnit - 1)) < 2 * kMargin) [[unlikely]]
+        return SoftExtended::squareRootNearHalf(
+            M, s0 + std::uint64_t(((v - kUnit / 2) >> 40) - kBias), 63 + h);
+    std::uint64_t s = s0 + std::uint64_t((v >> 40) - kBias);
+    int exponent = 63 + h;
+    if (s == 0) [[unlikely]] {  // rounded up to 2^64
+        s = SoftExtended::kTopBit;
+        ++exponent;
+    }
+    SoftExtended result;
+    result.m_significand = s;
+    result.m_exponent = exponent;
+    return result;
 }
 
 }  // namespace earth

@@ -132,6 +132,8 @@ private slots:
     void specialValues();
     void integers();
     void squareRoot();
+    void squareRootNearHalfUnits();
+    void squareRootRangeEnds();
     void cosine();
     void cosineIsCorrectlyRounded();
     void store();
@@ -453,6 +455,64 @@ void ExtendedDiffTest::squareRoot() {
         if (!sameExtended(hard, soft)) QFAIL(qPrintable(hex(a)));
     }
     qInfo("%ld of them perfect or near-perfect squares", squares);
+}
+
+// Radicands whose root lies a hair's breadth from half a unit of the last
+// place, above or below: the only ones where the rounding needs the exact
+// remainder. The root of M = m * 2^(64 - odd) is j / 2 - c / 4j when
+// j^2 = 4M + c (j odd, c = 1 mod 8 and small): j is a square root of c modulo
+// 2^(66 - odd), lifted bit by bit. Each radicand with its neighbours, at
+// exponents across the range.
+void ExtendedDiffTest::squareRootNearHalfUnits() {
+    using U128 = unsigned __int128;
+    long count = 0;
+    for (const int odd : {0, 1}) {
+        const int bits = 66 - odd;
+        for (int c = -8 * 60 + 1; c <= 8 * 60 + 1; c += 8) {
+            U128 x = 1;  // x^2 = c modulo 8
+            for (int b = 3; b < bits; ++b)
+                if ((x * x - U128(c)) >> b & 1) x += U128(1) << (b - 1);
+            const U128 half = U128(1) << (bits - 1);
+            for (const U128 low : {x % half, half - x % half}) {
+                const U128 j = odd ? (U128(1) << 64) + low % (U128(1) << 64) : low;
+                if (j >> 64 != 1) continue;
+                const std::uint64_t l = std::uint64_t(j);
+                // M = (j^2 - c) / 4, j^2 = 2^128 + 2^65 l + l^2
+                const U128 M = (U128(1) << 126) + (U128(l) << 63) + (U128(l) * l - U128(c)) / 4;
+                QVERIFY(std::uint64_t(M << (64 + odd)) == 0);  // a significand's bits only
+                const std::uint64_t m = std::uint64_t(M >> (64 - odd));
+                if (!(m >> 63)) continue;
+                for (const int e : {1, 3, -401, 16381, -16381, -16401})
+                    for (const std::int64_t step : {-1, 0, 1}) {
+                        const Hard a = fromBits(m + std::uint64_t(step), e + odd, false);
+                        QVERIFY2(sameExtended(std::sqrt(a), earth::squareRoot(toSoft(a))),
+                                 qPrintable(hex(a)));
+                        ++count;
+                    }
+            }
+        }
+    }
+    QVERIFY(count > 1000);
+    qInfo("%ld radicands near half units", count);
+}
+
+// The largest significands (whose double estimate rounds up to 2^64), the ends
+// of the normal and subnormal ranges, and powers of two.
+void ExtendedDiffTest::squareRootRangeEnds() {
+    std::vector<Hard> values = {LDBL_MAX,
+                                LDBL_MIN,
+                                LDBL_TRUE_MIN,
+                                2 * LDBL_TRUE_MIN,
+                                std::nextafterl(LDBL_MIN, 0),
+                                std::nextafterl(LDBL_MIN, 1)};
+    for (const int e : {-16382, -1, 0, 1, 2, 62, 63, 64, 16382, 16383})
+        for (std::uint64_t k = 0; k < 4096; k += 7) {
+            values.push_back(fromBits(~std::uint64_t(0) - k, e, false));
+            values.push_back(fromBits(k, e, false));
+        }
+    for (int e = -16445; e <= 16383; ++e) values.push_back(std::ldexp(Hard(1), e));
+    for (const Hard a : values)
+        QVERIFY2(sameExtended(std::sqrt(a), earth::squareRoot(toSoft(a))), qPrintable(hex(a)));
 }
 
 void ExtendedDiffTest::cosine() {
