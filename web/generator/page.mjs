@@ -126,7 +126,7 @@ export class PageWriter {
     // and the unit to its right; a field with none there takes the caption
     // above it. Results keep the names the desktop gives them.
     labelledBy(entry, siblings) {
-        if (!['QLineEdit', 'QLabel', 'QProgressBar'].includes(entry.cls)) return {};
+        if (!['QLineEdit', 'QLabel', 'QProgressBar', 'QPlainTextEdit'].includes(entry.cls)) return {};
         if (entry.cls === 'QLabel' && this.kinds.get(entry.name) !== 'Label') return {};
         const row = siblings.filter((s) => s !== entry && sameRow(s.rect, entry.rect));
         const captions = row

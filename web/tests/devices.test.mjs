@@ -20,14 +20,25 @@ const touchTarget = 24;
 // controls and targets, the text sizes as drawn (transforms included) and the
 // texts cut by their box.
 function measure() {
+    // Drawn at all: a text for assistive tools only (clipped to nothing, the
+    // usual visually hidden heading) is not.
     const visible = (el) => {
         const box = el.getBoundingClientRect();
-        return box.width > 0 && box.height > 0 && getComputedStyle(el).visibility !== 'hidden';
+        const style = getComputedStyle(el);
+        return box.width > 1 && box.height > 1 && style.visibility !== 'hidden' &&
+            style.clipPath !== 'inset(50%)';
     };
     const name = (el) => el.id ? `#${el.id}` : `${el.tagName.toLowerCase()}.${el.className}`;
     const rect = (el) => {
         const b = el.getBoundingClientRect();
         return { left: b.left + scrollX, top: b.top + scrollY, right: b.right + scrollX, bottom: b.bottom + scrollY };
+    };
+    // The scale a box is drawn at: its drawn width over its laid-out width,
+    // which is a whole number of pixels (so a difference under one pixel is
+    // that rounding, not a scale).
+    const scaleOf = (el) => {
+        const drawn = el.getBoundingClientRect().width;
+        return !el.offsetWidth || Math.abs(drawn - el.offsetWidth) < 1 ? 1 : drawn / el.offsetWidth;
     };
     const controls = [...document.querySelectorAll('input, button, select, textarea, output, progress, a[href], summary, [tabindex]')]
         .filter(visible);
@@ -48,11 +59,11 @@ function measure() {
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
         const el = node.parentElement;
         if (!node.textContent.trim() || !el || !visible(el)) continue;
-        const scale = el.offsetWidth ? el.getBoundingClientRect().width / el.offsetWidth : 1;
+        const scale = scaleOf(el);
         texts.push({ name: name(el), text: node.textContent.trim().slice(0, 20), size: parseFloat(getComputedStyle(el).fontSize) * scale });
     }
     for (const el of controls.filter((el) => el instanceof HTMLInputElement || el instanceof HTMLTextAreaElement)) {
-        const scale = el.offsetWidth ? el.getBoundingClientRect().width / el.offsetWidth : 1;
+        const scale = scaleOf(el);
         texts.push({ name: name(el), text: el.value.slice(0, 20), size: parseFloat(getComputedStyle(el).fontSize) * scale });
     }
     // Texts cut: a text drawn beyond a box that clips it, or beyond the page;
@@ -68,7 +79,7 @@ function measure() {
         // The glyphs are drawn in the em box, which the font's line box
         // (what the range measures) holds with room above and below.
         const b = range.getBoundingClientRect();
-        const em = parseFloat(getComputedStyle(el).fontSize) * (el.offsetWidth ? el.getBoundingClientRect().width / el.offsetWidth : 1);
+        const em = parseFloat(getComputedStyle(el).fontSize) * scaleOf(el);
         const room = Math.max(0, (b.height - em) / 2);
         const r = { left: b.left + scrollX, top: b.top + scrollY + room, right: b.right + scrollX, bottom: b.bottom + scrollY - room };
         const label = `${name(el)} "${node.textContent.trim().slice(0, 20)}"`;
