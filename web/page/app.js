@@ -431,8 +431,14 @@ function fitCaptions() {
             const room = Number(target.dataset.room ?? Infinity) * scale;
             const goal = desktopFits ? room : Math.min(designed, room);
             if (width <= goal) continue;
+            // First the font's own proportional widths for Japanese, which
+            // close up full-width punctuation and kana without the glyphs
+            // touching; tighter letters only for what is left.
+            target.style.fontFeatureSettings = '"palt"';
+            const narrowed = target.getBoundingClientRect().width;
+            if (narrowed <= goal) continue;
             const size = parseFloat(css.fontSize);
-            const tighten = Math.ceil(((width - goal) / letters / size) * 1000) / 1000;
+            const tighten = Math.ceil(((narrowed - goal) / letters / size) * 1000) / 1000;
             target.style.letterSpacing = `${-tighten}em`;
         }
     });
