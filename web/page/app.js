@@ -40,7 +40,6 @@ const controls = new Map();
 // back before this script runs; the calculator must start from the texts of
 // the markup, as the program starts from its form. Nothing is kept to put back
 // either.
-memo.autocomplete = 'off';
 const markup = markupState();
 
 // What the markup shows before start-up writes anything (a field's default
@@ -55,6 +54,9 @@ function markupState() {
         } else if (node.localName === 'progress') {
             const value = node.value;
             state.push(() => (node.value = value));
+        } else if (node === memo) {
+            const lines = [...memo.childNodes].map((line) => line.cloneNode(true));
+            state.push(() => memo.replaceChildren(...lines.map((line) => line.cloneNode(true))));
         } else if (node.localName === 'output' || node.matches('.lbl')) {
             const text = node.textContent;
             state.push(() => (node.textContent = text));
@@ -142,9 +144,8 @@ const view = {
     appendLog(text) {
         // At start-up the log is one empty line and so at its end.
         const follow = !started || atLogEnd();
-        const end = memo.textLength;
         // Appended where it ends, leaving the user's selection and scroll alone.
-        memo.setRangeText(text, end, end, 'preserve');
+        appendLines(text);
         if (follow) scrollLogToEnd();
     },
 
@@ -219,6 +220,80 @@ function accessibleName(node) {
 
 function described(node) {
     return textsOf(node.getAttribute('aria-describedby'));
+}
+
+// The log is one block a line (web/generator/controls.mjs): the first of the
+// lines goes on at the end of the last line, each other is a block of its own.
+function appendLines(text) {
+    const [first, ...rest] = text.split('\n');
+    if (first) {
+        let last = memo.lastElementChild;
+        if (!last) memo.append((last = document.createElement('div')));
+        if (last.lastChild?.localName === 'br') last.lastChild.remove();
+        last.append(first);
+    }
+    const lines = document.createDocumentFragment();
+    for (const line of rest) {
+        const block = document.createElement('div');
+        if (line) block.textContent = line;
+        else block.append(document.createElement('br'));
+        lines.append(block);
+    }
+    memo.append(lines);
+}
+
+// The log's text as a textarea gives it, a line break between two lines:
+// what the user typed and pasted into it included. A <br> ends a line unless
+// it only holds an empty one open; a block inside a line starts a line.
+function logText() {
+    const lines = [];
+    let line = '';
+    const walk = (node) => {
+        node.childNodes.forEach((child, i) => {
+            if (child.nodeType === Node.TEXT_NODE) {
+                line += child.data;
+            } else if (child.localName === 'br') {
+                if (i < node.childNodes.length - 1) {
+                    lines.push(line);
+                    line = '';
+                }
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+                if (i > 0 && isBlock(child)) {
+                    lines.push(line);
+                    line = '';
+                }
+                walk(child);
+            }
+        });
+    };
+    walk(memo);
+    lines.push(line);
+    return lines.join('\n');
+}
+
+function isBlock(node) {
+    return node.localName === 'div' || node.localName === 'p';
+}
+
+Object.defineProperty(memo, 'value', { get: logText, configurable: true });
+
+// Ctrl+Home and Ctrl+End (Shift: selecting) go to the log's first and last
+// line themselves: the browser finds no way across the lines it has not laid
+// out.
+function logEnds(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+    if (event.key !== 'Home' && event.key !== 'End') return;
+    event.preventDefault();
+    const toEnd = event.key === 'End';
+    const line = toEnd ? memo.lastElementChild : memo.firstElementChild;
+    if (!line) return;
+    const text = toEnd ? line.lastChild : line.firstChild;
+    const [node, offset] =
+        text?.nodeType === Node.TEXT_NODE ? [text, toEnd ? text.length : 0] : [line, 0];
+    const selection = getSelection();
+    if (event.shiftKey) selection.extend(node, offset);
+    else selection.collapse(node, offset);
+    memo.scrollTop = toEnd ? memo.scrollHeight : 0;
 }
 
 function atLogEnd() {
@@ -360,6 +435,7 @@ function wireControls(core) {
                 break;
         }
     }
+    memo.addEventListener('keydown', logEnds);
     for (const field of client.querySelectorAll('input.edit')) {
         field.addEventListener('paste', pasteFirstLine);
     }
@@ -498,7 +574,7 @@ function startUp() {
 }
 
 function focusFirst() {
-    client.querySelector('input, button, textarea')?.focus({ preventScroll: true });
+    client.querySelector('input, button, textarea, [contenteditable]')?.focus({ preventScroll: true });
 }
 
 // Lets the browser paint and take input between two long pieces of start-up.
