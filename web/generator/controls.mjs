@@ -123,9 +123,9 @@ function plainTextEdit(props, { name, common, decl }) {
     }
     const x = scrollPolicy(props.take('horizontalScrollBarPolicy'));
     const y = scrollPolicy(props.take('verticalScrollBarPolicy'));
-    // An editable block of one block a line: the browser lays out only the
-    // lines in view (style.css), as a textarea's one text would be laid out
-    // whole. The page script gives it a textarea's `value` (app.js).
+    // An editable block of one block a line, in pages (app.js): the browser
+    // lays out only the pages in view (style.css), where a textarea's one text
+    // would be laid out whole. The page script gives it a textarea's `value` (app.js).
     const attrs = {
         ...common,
         class: wrap === 'QPlainTextEdit::NoWrap' ? 'memo nowrap' : 'memo',
@@ -141,7 +141,7 @@ function plainTextEdit(props, { name, common, decl }) {
     };
     const text = props.take('plainText') ?? '';
     const lines = text.split('\n').map((line) => `<div>${line ? escapeText(line) : '<br>'}</div>`);
-    return [tag('div', attrs, lines.join(''))];
+    return [tag('div', attrs, `<div>${lines.join('')}</div>`)];
 }
 
 // Qt groups the options of one parent; so does the name here. The caption

@@ -222,24 +222,45 @@ function described(node) {
     return textsOf(node.getAttribute('aria-describedby'));
 }
 
-// The log is one block a line (web/generator/controls.mjs): the first of the
-// lines goes on at the end of the last line, each other is a block of its own.
+// The log is one block a line in pages of LOG_PAGE lines, a block each
+// (web/generator/controls.mjs): the browser skips the pages out of view
+// (style.css), so that the log's layout does not grow with its length. The
+// first of the lines goes on at the end of the last line, each other is a
+// block of its own.
+const LOG_PAGE = 64;
+
+function lastLogPage() {
+    let last = memo.lastElementChild;
+    if (!last) memo.append((last = document.createElement('div')));
+    return last;
+}
+
 function appendLines(text) {
     const [first, ...rest] = text.split('\n');
     if (first) {
-        let last = memo.lastElementChild;
-        if (!last) memo.append((last = document.createElement('div')));
+        const page = lastLogPage();
+        let last = page.lastElementChild;
+        if (!last) page.append((last = document.createElement('div')));
         if (last.lastChild?.localName === 'br') last.lastChild.remove();
         last.append(first);
     }
-    const lines = document.createDocumentFragment();
+    let page = lastLogPage();
+    let room = LOG_PAGE - page.childElementCount;
+    let lines = document.createDocumentFragment();
     for (const line of rest) {
+        if (room <= 0) {
+            page.append(lines);
+            page = memo.appendChild(document.createElement('div'));
+            lines = document.createDocumentFragment();
+            room = LOG_PAGE;
+        }
         const block = document.createElement('div');
         if (line) block.textContent = line;
         else block.append(document.createElement('br'));
         lines.append(block);
+        room--;
     }
-    memo.append(lines);
+    page.append(lines);
 }
 
 // The log's text as a textarea gives it, a line break between two lines:
@@ -285,7 +306,8 @@ function logEnds(event) {
     if (event.key !== 'Home' && event.key !== 'End') return;
     event.preventDefault();
     const toEnd = event.key === 'End';
-    const line = toEnd ? memo.lastElementChild : memo.firstElementChild;
+    const page = toEnd ? memo.lastElementChild : memo.firstElementChild;
+    const line = toEnd ? page?.lastElementChild : page?.firstElementChild;
     if (!line) return;
     const text = toEnd ? line.lastChild : line.firstChild;
     const [node, offset] =
