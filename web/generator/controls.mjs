@@ -123,10 +123,15 @@ function plainTextEdit(props, { name, common, decl }) {
     }
     const x = scrollPolicy(props.take('horizontalScrollBarPolicy'));
     const y = scrollPolicy(props.take('verticalScrollBarPolicy'));
+    // An editable block of one block a line, in pages (app.js): the browser
+    // lays out only the pages in view (style.css), where a textarea's one text
+    // would be laid out whole. The page script gives it a textarea's `value` (app.js).
     const attrs = {
         ...common,
-        class: 'memo',
-        wrap: wrap === 'QPlainTextEdit::NoWrap' ? 'off' : undefined,
+        class: wrap === 'QPlainTextEdit::NoWrap' ? 'memo nowrap' : 'memo',
+        role: 'textbox',
+        'aria-multiline': 'true',
+        contenteditable: 'plaintext-only',
         spellcheck: 'false',
         style: style([
             ...box(props.need('geometry')),
@@ -134,10 +139,9 @@ function plainTextEdit(props, { name, common, decl }) {
             ...decl,
         ]),
     };
-    // The parser drops a line break right after <textarea>: a text that
-    // starts with one gets another in front.
     const text = props.take('plainText') ?? '';
-    return [tag('textarea', attrs, escapeText(text.startsWith('\n') ? `\n${text}` : text))];
+    const lines = text.split('\n').map((line) => `<div>${line ? escapeText(line) : '<br>'}</div>`);
+    return [tag('div', attrs, `<div>${lines.join('')}</div>`)];
 }
 
 // Qt groups the options of one parent; so does the name here. The caption

@@ -114,7 +114,7 @@ function startTag(name) {
 test('the controls come in the window\'s tab order, with no positive tabindex', () => {
     assert.equal(page.status, 0);
     const client = page.html.slice(page.html.indexOf('id="Earth"'), page.html.indexOf('</main>'));
-    const focusable = [...client.matchAll(/<(?:input|button|textarea)\b[^>]*\bid="(\w+)"/g)];
+    const focusable = [...client.matchAll(/<(?:input|button|textarea|div(?=[^>]*\bcontenteditable=))\b[^>]*\bid="(\w+)"/g)];
     const stops = [...ui.matchAll(/<tabstop>(\w+)<\/tabstop>/g)].map((m) => m[1]);
     assert.deepEqual(
         focusable.map((m) => m[1]),

@@ -41,7 +41,6 @@ const controls = new Map();
 // back before this script runs; the calculator must start from the texts of
 // the markup, as the program starts from its form. Nothing is kept to put back
 // either.
-memo.autocomplete = 'off';
 const markup = markupState();
 
 // What the markup shows before start-up writes anything (a field's default
@@ -56,6 +55,9 @@ function markupState() {
         } else if (node.localName === 'progress') {
             const value = node.value;
             state.push(() => (node.value = value));
+        } else if (node === memo) {
+            const lines = [...memo.childNodes].map((line) => line.cloneNode(true));
+            state.push(() => memo.replaceChildren(...lines.map((line) => line.cloneNode(true))));
         } else if (node.localName === 'output' || node.matches('.lbl')) {
             const text = node.textContent;
             state.push(() => (node.textContent = text));
@@ -143,9 +145,8 @@ const view = {
     appendLog(text) {
         // At start-up the log is one empty line and so at its end.
         const follow = !started || atLogEnd();
-        const end = memo.textLength;
         // Appended where it ends, leaving the user's selection and scroll alone.
-        memo.setRangeText(text, end, end, 'preserve');
+        appendLines(text);
         if (follow) scrollLogToEnd();
     },
 
@@ -220,6 +221,102 @@ function accessibleName(node) {
 
 function described(node) {
     return textsOf(node.getAttribute('aria-describedby'));
+}
+
+// The log is one block a line in pages of LOG_PAGE lines, a block each
+// (web/generator/controls.mjs): the browser skips the pages out of view
+// (style.css), so that the log's layout does not grow with its length. The
+// first of the lines goes on at the end of the last line, each other is a
+// block of its own.
+const LOG_PAGE = 64;
+
+function lastLogPage() {
+    let last = memo.lastElementChild;
+    if (!last) memo.append((last = document.createElement('div')));
+    return last;
+}
+
+function appendLines(text) {
+    const [first, ...rest] = text.split('\n');
+    if (first) {
+        const page = lastLogPage();
+        let last = page.lastElementChild;
+        if (!last) page.append((last = document.createElement('div')));
+        if (last.lastChild?.localName === 'br') last.lastChild.remove();
+        last.append(first);
+    }
+    let page = lastLogPage();
+    let room = LOG_PAGE - page.childElementCount;
+    let lines = document.createDocumentFragment();
+    for (const line of rest) {
+        if (room <= 0) {
+            page.append(lines);
+            page = memo.appendChild(document.createElement('div'));
+            lines = document.createDocumentFragment();
+            room = LOG_PAGE;
+        }
+        const block = document.createElement('div');
+        if (line) block.textContent = line;
+        else block.append(document.createElement('br'));
+        lines.append(block);
+        room--;
+    }
+    page.append(lines);
+}
+
+// The log's text as a textarea gives it, a line break between two lines:
+// what the user typed and pasted into it included. A <br> ends a line unless
+// it only holds an empty one open; a block inside a line starts a line.
+function logText() {
+    const lines = [];
+    let line = '';
+    const walk = (node) => {
+        node.childNodes.forEach((child, i) => {
+            if (child.nodeType === Node.TEXT_NODE) {
+                line += child.data;
+            } else if (child.localName === 'br') {
+                if (i < node.childNodes.length - 1) {
+                    lines.push(line);
+                    line = '';
+                }
+            } else if (child.nodeType === Node.ELEMENT_NODE) {
+                if (i > 0 && isBlock(child)) {
+                    lines.push(line);
+                    line = '';
+                }
+                walk(child);
+            }
+        });
+    };
+    walk(memo);
+    lines.push(line);
+    return lines.join('\n');
+}
+
+function isBlock(node) {
+    return node.localName === 'div' || node.localName === 'p';
+}
+
+Object.defineProperty(memo, 'value', { get: logText, configurable: true });
+
+// Ctrl+Home and Ctrl+End (Shift: selecting) go to the log's first and last
+// line themselves: the browser finds no way across the lines it has not laid
+// out.
+function logEnds(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+    if (event.key !== 'Home' && event.key !== 'End') return;
+    event.preventDefault();
+    const toEnd = event.key === 'End';
+    const page = toEnd ? memo.lastElementChild : memo.firstElementChild;
+    const line = toEnd ? page?.lastElementChild : page?.firstElementChild;
+    if (!line) return;
+    const text = toEnd ? line.lastChild : line.firstChild;
+    const [node, offset] =
+        text?.nodeType === Node.TEXT_NODE ? [text, toEnd ? text.length : 0] : [line, 0];
+    const selection = getSelection();
+    if (event.shiftKey) selection.extend(node, offset);
+    else selection.collapse(node, offset);
+    memo.scrollTop = toEnd ? memo.scrollHeight : 0;
 }
 
 function atLogEnd() {
@@ -361,6 +458,7 @@ function wireControls(core) {
                 break;
         }
     }
+    memo.addEventListener('keydown', logEnds);
     for (const field of client.querySelectorAll('input.edit')) {
         field.addEventListener('paste', pasteFirstLine);
     }
@@ -505,7 +603,7 @@ function startUp() {
 }
 
 function focusFirst() {
-    client.querySelector('input, button, textarea')?.focus({ preventScroll: true });
+    client.querySelector('input, button, textarea, [contenteditable]')?.focus({ preventScroll: true });
 }
 
 // Lets the browser paint and take input between two long pieces of start-up.

@@ -182,7 +182,7 @@ test("the row under the pointer, with the log's decimals", async () => {
     await page.locator('#Lati').fill('35');
     await page.locator('#ChartOpen').click();
     await page.locator('#Chart[open] svg').waitFor();
-    const log = (await page.locator('#Memo1').inputValue()).split('\n');
+    const log = (await page.evaluate(() => document.getElementById('Memo1').value)).split('\n');
     // Row 10 (1.0 h) of the sweep the field just ran, and the last (24 h).
     for (const row of [10, 240]) {
         const header = log.findLastIndex((l) => l.startsWith(' 自転周期'));
