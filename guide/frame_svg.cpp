@@ -1,8 +1,8 @@
 #include "guide/frame_svg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "guide/guide_words.h"
@@ -41,13 +41,37 @@ std::u16string field(std::u16string_view pattern, double value) {
     return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
-// Fixed-point with the given decimals, in the C locale whatever the program's.
+// Fixed-point with 0 or 1 decimals, in the C locale whatever the program's:
+// the exact value of the double rounded half away from zero, as Qt writes it
+// (0.25 -> "0.3", -0.0 -> "0.0").
 std::u16string number(double value, int decimals = 1) {
-    char digits[400];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
-            .ptr;
-    return std::u16string(digits, end);
+    const bool negative = value < 0;
+    const double size = std::fabs(value);
+    std::uint64_t q = 0;
+    if (size >= 0x1p52) {
+        q = std::uint64_t(size);  // a whole number (a picture's numbers stay far below)
+        for (int k = 0; k < decimals; ++k) q *= 10;
+    } else if (size > 0) {
+        int exponent = 0;
+        const double fraction = std::frexp(size, &exponent);
+        const std::uint64_t scaled =
+            std::uint64_t(std::ldexp(fraction, 53)) * (decimals == 1 ? 10 : 1);  // < 2^57
+        const int shift = 53 - exponent;  // size * 10^decimals = scaled / 2^shift
+        if (shift <= 0) {
+            q = scaled << -shift;
+        } else if (shift < 58) {
+            q = scaled >> shift;
+            if (((scaled >> (shift - 1)) & 1) != 0) ++q;  // half or more
+        }
+    }
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), char16_t(u'0' + q % 10));
+        q /= 10;
+    } while (q != 0 || int(digits.size()) <= decimals);
+    if (decimals == 1) digits.insert(digits.end() - 1, u'.');
+    if (negative) digits.insert(digits.begin(), u'-');
+    return digits;
 }
 
 // An SVG document written element by element, its text escaped as XML wants.
