@@ -108,6 +108,8 @@ test("every link between the guide's pages opens its page, at its place, and Bac
                 .evaluateAll((as) => as.map((a) => a.href));
             for (const href of links) {
                 const target = new URL(href);
+                // A worked example's link fills the calculator (its own test below).
+                if (target.protocol === 'earthspin:') continue;
                 const [folder, name] = target.pathname.split('/').slice(-2);
                 await page.locator(`#GuidePage a[href="${href}"]`).first().click();
                 await page.waitForFunction(
