@@ -7,6 +7,7 @@
 // language, so that a reader without Japanese learns what the window's
 // captions mean. A pattern's %1 is the value it names.
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -66,26 +67,32 @@ struct GuideWords {
 // The words in Japanese, or in English.
 const GuideWords& guideWords(bool japanese);
 
-// Every word by its member's name, for a face that looks them up by name:
-//   forEachGuideWord(words, [](const char* name, std::u16string_view text) { ... })
-template <class F>
-void forEachGuideWord(const GuideWords& w, F&& f) {
-#define EARTH_WORD(name) f(#name, w.name)
-    EARTH_WORD(language), EARTH_WORD(guideTitle), EARTH_WORD(back), EARTH_WORD(forward),
-        EARTH_WORD(contents), EARTH_WORD(openChart), EARTH_WORD(chartTitle), EARTH_WORD(save),
-        EARTH_WORD(saveFilter), EARTH_WORD(saveFailed), EARTH_WORD(periodAxis),
-        EARTH_WORD(ratioAxis), EARTH_WORD(speedAxis), EARTH_WORD(ratioSeries),
-        EARTH_WORD(speedSeries), EARTH_WORD(unitySeries), EARTH_WORD(crossingSeries),
-        EARTH_WORD(todaySeries), EARTH_WORD(heading), EARTH_WORD(crossingAt),
-        EARTH_WORD(noCrossing), EARTH_WORD(hoverPeriod), EARTH_WORD(hoverSpeed),
-        EARTH_WORD(hoverForce), EARTH_WORD(hoverRatio), EARTH_WORD(hours),
-        EARTH_WORD(comparisonSeries), EARTH_WORD(frameTitle), EARTH_WORD(frameAxis),
-        EARTH_WORD(frameEquator), EARTH_WORD(frameCircle), EARTH_WORD(frameHeading),
-        EARTH_WORD(frameGravity), EARTH_WORD(frameWhole), EARTH_WORD(frameVertical),
-        EARTH_WORD(frameHorizontal), EARTH_WORD(frameSweep), EARTH_WORD(frameScale),
-        EARTH_WORD(close), EARTH_WORD(saveSvg), EARTH_WORD(savePng);
+// Every word by its member's name, for a face that looks them up by name.
+struct GuideWordName {
+    const char* name;
+    std::u16string_view GuideWords::*member;
+};
+#define EARTH_WORD(name) \
+    { #name, &GuideWords::name }
+inline constexpr GuideWordName kGuideWordNames[] = {
+    EARTH_WORD(language),    EARTH_WORD(guideTitle),     EARTH_WORD(back),
+    EARTH_WORD(forward),     EARTH_WORD(contents),       EARTH_WORD(openChart),
+    EARTH_WORD(chartTitle),  EARTH_WORD(save),           EARTH_WORD(saveFilter),
+    EARTH_WORD(saveFailed),  EARTH_WORD(periodAxis),     EARTH_WORD(ratioAxis),
+    EARTH_WORD(speedAxis),   EARTH_WORD(ratioSeries),    EARTH_WORD(speedSeries),
+    EARTH_WORD(unitySeries), EARTH_WORD(crossingSeries), EARTH_WORD(todaySeries),
+    EARTH_WORD(heading),     EARTH_WORD(crossingAt),     EARTH_WORD(noCrossing),
+    EARTH_WORD(hoverPeriod), EARTH_WORD(hoverSpeed),     EARTH_WORD(hoverForce),
+    EARTH_WORD(hoverRatio),  EARTH_WORD(hours),          EARTH_WORD(comparisonSeries),
+    EARTH_WORD(frameTitle),  EARTH_WORD(frameAxis),      EARTH_WORD(frameEquator),
+    EARTH_WORD(frameCircle), EARTH_WORD(frameHeading),   EARTH_WORD(frameGravity),
+    EARTH_WORD(frameWhole),  EARTH_WORD(frameVertical),  EARTH_WORD(frameHorizontal),
+    EARTH_WORD(frameSweep),  EARTH_WORD(frameScale),     EARTH_WORD(close),
+    EARTH_WORD(saveSvg),     EARTH_WORD(savePng),
+};
 #undef EARTH_WORD
-}
+// Every member is named: a word added to the struct and not here fails to compile.
+static_assert(std::size(kGuideWordNames) * sizeof(std::u16string_view) == sizeof(GuideWords));
 
 // The text of a pattern with its %1 replaced by the value.
 std::u16string withValue(std::u16string_view pattern, std::u16string_view value);

@@ -68,9 +68,9 @@ emscripten::val chartValues(const SweepInputs& inputs) {
 
 emscripten::val guideWordsOf(const std::u16string& language) {
     emscripten::val words = emscripten::val::object();
-    forEachGuideWord(
-        guideWords(language == u"ja"),
-        [&](const char* name, std::u16string_view text) { words.set(name, std::u16string(text)); });
+    const GuideWords& all = guideWords(language == u"ja");
+    for (const GuideWordName& word : kGuideWordNames)
+        words.set(word.name, std::u16string(all.*word.member));
     return words;
 }
 
