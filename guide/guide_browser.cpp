@@ -38,10 +38,7 @@ void GuideBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType typ
 }
 
 QByteArray GuideBrowser::pictureSvg() const {
-    const QPalette& p = palette();
-    const FrameColours colours{p.color(QPalette::Text), p.color(QPalette::Highlight),
-                               p.color(QPalette::Link)};
-    return rotatingFrameSvg(m_inputs, m_texts, colours, fontInfo().pixelSize());
+    return rotatingFrameSvg(m_inputs, m_texts, palette(), fontInfo().pixelSize());
 }
 
 QImage GuideBrowser::picture() const {

@@ -1,9 +1,7 @@
 #pragma once
 
-// The words of the guide and chart windows, in Japanese or in English. The
-// calculator window itself is always Japanese; what stands beside it follows
-// the user's language, so that a reader without Japanese learns what the
-// window's captions mean.
+// The words of the guide and chart windows (guide/guide_words.h) as Qt
+// strings, for the language of a locale.
 
 #include <QLocale>
 #include <QString>

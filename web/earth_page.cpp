@@ -80,6 +80,18 @@ public:
     // The chart for the latitude the calculator last read (web/guide_page.h).
     emscripten::val chart() const { return chartValues({m_earth.Pi, m_earth.g, m_earth.Latitude}); }
 
+    // The guide's and the chart's words, in the language of the pages ("ja" or "en").
+    emscripten::val guideWords(const std::u16string& language) const {
+        return guideWordsOf(language);
+    }
+
+    // The guide's picture of the rotating frame for the same numbers.
+    emscripten::val rotatingFrame(const std::u16string& language, const emscripten::val& colours,
+                                  int fontPixels) const {
+        return web::rotatingFrame({m_earth.Pi, m_earth.g, m_earth.Latitude}, language, colours,
+                                  fontPixels);
+    }
+
     template <Operation operation>
     void run() {
         dispatch(operation);
@@ -99,6 +111,8 @@ EMSCRIPTEN_BINDINGS(earth_page) {
         .function("edit", &EarthPage::edit)
         .function("choose", &EarthPage::choose)
         .function("chart", &EarthPage::chart)
+        .function("guideWords", &EarthPage::guideWords)
+        .function("rotatingFrame", &EarthPage::rotatingFrame)
         .function("FormCreate", &EarthPage::run<&TEarth::FormCreate>)
             EARTH_CONTROLS(EARTH_BIND, EARTH_CONTROL_SKIP, EARTH_BIND, EARTH_BIND);
 #undef EARTH_BIND

@@ -1,12 +1,14 @@
-// The chart's numbers for the page: the rows the sweep stores and the period
-// where the ratio is 1, computed as the desktop's chart computes them, with
-// the texts its labels show.
+// The guide's words and picture and the chart's numbers for the page: the
+// rows the sweep stores and the period where the ratio is 1, computed as the
+// desktop's chart computes them, with the texts its labels show.
 
 #include "web/guide_page.h"
 
 #include <string>
 
 #include "earth_form/sweep_text.h"
+#include "guide/guide_words.h"
+#include "runtime/errors.h"
 #include "runtime/number_text.h"
 
 namespace earth::web {
@@ -62,6 +64,26 @@ emscripten::val chartValues(const SweepInputs& inputs) {
     chart.set("todaySpeed", shown(today.speed));
     chart.set("todayRatio", shown(today.ratio));
     return chart;
+}
+
+emscripten::val guideWordsOf(const std::u16string& language) {
+    emscripten::val words = emscripten::val::object();
+    const GuideWords& all = guideWords(language == u"ja");
+    for (const GuideWordName& word : kGuideWordNames)
+        words.set(word.name, std::u16string(all.*word.member));
+    return words;
+}
+
+emscripten::val rotatingFrame(const FrameInputs& inputs, const std::u16string& language,
+                              const emscripten::val& colours, int fontPixels) {
+    const auto colour = [&](const char* name) { return colours[name].as<std::u16string>(); };
+    try {
+        return emscripten::val(rotatingFrameSvg(inputs, guideWords(language == u"ja"),
+                                                {colour("text"), colour("force"), colour("part")},
+                                                fontPixels));
+    } catch (const Exception&) {
+        return emscripten::val::null();
+    }
 }
 
 }  // namespace earth::web

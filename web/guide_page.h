@@ -1,11 +1,15 @@
 #pragma once
 
-// What the page's chart shows, from the desktop chart's own numbers
+// What the page's guide and chart show, from the desktop's own words
+// (guide/guide_words.h), picture (guide/frame_svg.h) and chart numbers
 // (guide/chart/chart_data.h), for the page script.
 
 #include <emscripten/val.h>
 
+#include <string>
+
 #include "guide/chart/chart_data.h"
+#include "guide/frame_svg.h"
 
 namespace earth::web {
 
@@ -17,5 +21,15 @@ namespace earth::web {
 //                                                      "196.7045"] first at latitude 0)
 // The texts are the numbers as the desktop's chart writes them.
 emscripten::val chartValues(const SweepInputs& inputs);
+
+// The guide's and the chart's words in the pages' language ("ja" or "en"), by
+// their names in guide/guide_words.h: {language: "ja", guideTitle: "使い方 — …", …}.
+emscripten::val guideWordsOf(const std::u16string& language);
+
+// The picture of the rotating frame as an SVG document, in the colours
+// {text, force, part} given ("#1a1a1a"), or null where the formulas refuse
+// the numbers (the desktop then shows no picture either).
+emscripten::val rotatingFrame(const FrameInputs& inputs, const std::u16string& language,
+                              const emscripten::val& colours, int fontPixels);
 
 }  // namespace earth::web

@@ -2,11 +2,14 @@
 // page's tests, which hold the page against the same cases:
 //   {"impact": [{"name", "density", "size", "velocity", "labels": {Field: text}}],
 //    "latitudes": [{"name", "latitude"}], "layout": {Field: text before start-up},
-//    "crossings": [{"latitude", "period", "shown"}]}
+//    "crossings": [{"latitude", "period", "shown"}],
+//    "frames": {"colours": {"text", "force", "part"}, "fontPixels",
+//               "pictures": [{"latitude", "language", "svg"}]}}
 // A label a case does not check is left out. A crossing is the chart's: the
 // period where the ratio is 1 for the latitude as the field reads it, with the
 // start-up constants, and its text on the chart ("period" null where there is
-// none).
+// none). A picture is the guide's of the rotating frame, as the desktop draws
+// it for the same numbers, in the colours and font size given.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +17,8 @@
 #include <cstdio>
 
 #include "earth_form/earth_model.h"
+#include "guide/frame_svg.h"
+#include "guide/guide_words.h"
 #include "physics/sweep.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
@@ -53,10 +58,30 @@ int main() {
             {"period", period ? QJsonValue(*period) : QJsonValue()},
             {"shown", period ? toQString(Format(u"%1.4f", *period)).trimmed() : QJsonValue()}});
     }
+    const FrameColours colours{u"#000000", u"#0000ff", u"#ff0000"};
+    const int fontPixels = 16;
+    QJsonArray pictures;
+    for (const char16_t* latitude : {u"0", u"35", u"-60", u"89.99", u"120"}) {
+        const FrameInputs inputs{store(kStartPi), store(kStartGravity),
+                                 store(StrToFloat(latitude))};
+        for (const bool japanese : {true, false}) {
+            const GuideWords& words = guideWords(japanese);
+            pictures.append(QJsonObject{
+                {"latitude", QString::fromUtf16(latitude)},
+                {"language", toQString(words.language)},
+                {"svg", toQString(rotatingFrameSvg(inputs, words, colours, fontPixels))}});
+        }
+    }
+    const QJsonObject frames{{"colours", QJsonObject{{"text", toQString(colours.text)},
+                                                     {"force", toQString(colours.force)},
+                                                     {"part", toQString(colours.part)}}},
+                             {"fontPixels", fontPixels},
+                             {"pictures", pictures}};
     const QByteArray json = QJsonDocument(QJsonObject{{"impact", impact},
                                                       {"latitudes", latitudes},
                                                       {"layout", layout},
-                                                      {"crossings", crossings}})
+                                                      {"crossings", crossings},
+                                                      {"frames", frames}})
                                 .toJson();
     return std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) ==
                    std::size_t(json.size())

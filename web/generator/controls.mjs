@@ -132,6 +132,9 @@ function plainTextEdit(props, { name, common, decl }) {
         role: 'textbox',
         'aria-multiline': 'true',
         contenteditable: 'plaintext-only',
+        // A tab stop as the desktop's log is, also to tools that do not know
+        // plaintext-only editing.
+        tabindex: '0',
         spellcheck: 'false',
         style: style([
             ...box(props.need('geometry')),

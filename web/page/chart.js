@@ -2,8 +2,9 @@
 // the centrifugal force to gravity (left axis) and the surface speed (right
 // axis) against the rotation period on a logarithmic axis, the line at ratio 1,
 // the period where the ratio is 1 and today's 24 h row marked. The numbers are
-// the calculator's own (EarthPage.chart(), web/guide_page.h); this draws them
-// as SVG, which can be saved as it is or as PNG.
+// the calculator's own (EarthPage.chart(), web/guide_page.h), and so are its
+// words (EarthPage.guideWords(), guide/guide_words.h); this draws them as SVG,
+// which can be saved as it is or as PNG.
 
 const SVG = 'http://www.w3.org/2000/svg';
 const WIDTH = 960;
@@ -19,50 +20,6 @@ const COLOURS = {
     text: '#1a1a1a',
     grid: '#d4d4d4',
 };
-
-// The desktop's words for its chart (guide/texts.cpp).
-const WORDS = {
-    ja: {
-        chartTitle: 'グラフ — 遠心力と重力の比',
-        periodAxis: '自転周期（時間）',
-        ratioAxis: '遠心力と引力比',
-        speedAxis: '赤道速度 [m/s]',
-        ratioSeries: '遠心力と引力比',
-        speedSeries: '赤道速度',
-        unitySeries: '比 = 1',
-        crossingSeries: '比が 1 になる周期',
-        todaySeries: '今日（24 時間）',
-        heading: (latitude) => `緯度 ${latitude} 度`,
-        crossingAt: (hours) => `比が 1 になる周期: ${hours} 時間`,
-        noCrossing: '0.1〜24 時間の範囲では比は 1 に達しません',
-        hours: ' 時間',
-        hover: ['自転周期 %1 時間', '赤道速度 %1 m/s', '遠心力 %1 N', '遠心力と引力比 %1'],
-        saveSvg: 'SVG で保存',
-        savePng: 'PNG で保存',
-    },
-    en: {
-        chartTitle: 'Chart — Centrifugal Force and Gravity',
-        periodAxis: 'Rotation period (hours)',
-        ratioAxis: 'Centrifugal force / gravity',
-        speedAxis: 'Surface speed [m/s]',
-        ratioSeries: 'Centrifugal force / gravity',
-        speedSeries: 'Surface speed',
-        unitySeries: 'Ratio = 1',
-        crossingSeries: 'Period where the ratio is 1',
-        todaySeries: 'Today (24 h)',
-        heading: (latitude) => `Latitude ${latitude}°`,
-        crossingAt: (hours) => `The ratio is 1 at a period of ${hours} h`,
-        noCrossing: 'The ratio does not reach 1 between 0.1 h and 24 h',
-        hours: ' h',
-        hover: ['Period %1 h', 'Speed %1 m/s', 'Centrifugal force %1 N', 'Force / gravity %1'],
-        saveSvg: 'Save as SVG',
-        savePng: 'Save as PNG',
-    },
-};
-
-export function chartTexts(language) {
-    return WORDS[language];
-}
 
 function svg(tag, attributes = {}, text) {
     const node = document.createElementNS(SVG, tag);
@@ -121,9 +78,14 @@ function label(x, y, text, attributes = {}) {
     );
 }
 
+// A pattern's %1 replaced by its value.
+const withValue = (pattern, value) => pattern.replace('%1', value);
+
 export class SweepChart {
+    // texts: EarthPage.guideWords(language).
     constructor(texts) {
         this.texts = texts;
+        this.hoverLines = [texts.hoverPeriod, texts.hoverSpeed, texts.hoverForce, texts.hoverRatio];
         this.figure = document.createElement('div');
         this.figure.className = 'chart-figure';
         this.summary = document.createElement('p');
@@ -154,8 +116,9 @@ export class SweepChart {
         this.key = key;
         this.data = data;
         const t = this.texts;
-        const outcome = data.crossing === null ? t.noCrossing : t.crossingAt(data.crossingText);
-        const title = `${t.heading(data.latitude)} — ${outcome}`;
+        const outcome =
+            data.crossing === null ? t.noCrossing : withValue(t.crossingAt, data.crossingText);
+        const title = `${withValue(t.heading, data.latitude)} — ${outcome}`;
         this.summary.textContent = title;
         const picture = this.draw(data, title);
         this.figure.replaceChildren(picture);
@@ -369,7 +332,7 @@ export class SweepChart {
         const box = svg('g', { id: 'ChartHover', display: 'none', 'pointer-events': 'none' });
         const dots = [marker(0, 0, COLOURS.ratio, 9), marker(0, 0, COLOURS.speed, 9)];
         const back = svg('rect', { fill: '#ffffff', stroke: COLOURS.text, rx: 3 });
-        const lines = this.texts.hover.map(() =>
+        const lines = this.hoverLines.map(() =>
             svg('text', { fill: COLOURS.text, 'font-size': 13 }),
         );
         box.append(...dots, back, ...lines);
@@ -406,7 +369,7 @@ export class SweepChart {
             lines.forEach((line, k) => {
                 line.setAttribute('x', left);
                 line.setAttribute('y', top + 14 + k * 18);
-                line.textContent = this.texts.hover[k].replace('%1', data.rowTexts[i][k]);
+                line.textContent = withValue(this.hoverLines[k], data.rowTexts[i][k]);
             });
             box.removeAttribute('display');
         });

@@ -2,37 +2,21 @@
 // guide's own pages (guide/ja/, guide/en/, copied from the desktop's) and the
 // chart of the sweep, each in a panel of its own that leaves the calculator in
 // use. Japanese, or English by the browser's language, as the desktop picks
-// by its locale.
-import { chartTexts, SweepChart } from './chart.js';
+// by its locale. The words, the chart's numbers and the guide's picture of the
+// rotating frame come from the module, as the desktop's windows have them.
+import { SweepChart } from './chart.js';
 
 const JAPANESE = (navigator.languages?.[0] ?? navigator.language ?? '')
     .toLowerCase()
     .startsWith('ja');
 export const language = JAPANESE ? 'ja' : 'en';
 
-// The desktop's words for its guide and chart windows (guide/texts.cpp).
-const WORDS = {
-    ja: {
-        guideTitle: '使い方 — 遠心力と重力の比',
-        back: '戻る',
-        forward: '進む',
-        contents: '目次',
-        openChart: 'グラフ',
-        close: '閉じる',
-    },
-    en: {
-        guideTitle: 'Guide — Centrifugal Force and Gravity',
-        back: 'Back',
-        forward: 'Forward',
-        contents: 'Contents',
-        openChart: 'Chart',
-        close: 'Close',
-    },
-};
-
 const GUIDE = new URL('guide/', document.baseURI);
 // The pages' own ids, kept apart from the calculator's.
 const ID_PREFIX = 'guide-';
+// The picture the desktop's guide draws for the calculator's numbers, by the
+// file name the pages give it.
+const PICTURE = 'rotating-frame.svg';
 
 function element(tag, attributes = {}, ...children) {
     const node = document.createElement(tag);
@@ -106,9 +90,19 @@ const IMPACT_FIELDS = [
     ['EditVelocity', 'velocity'],
 ];
 
+// A colour of the page's palette as the picture writes it ("rgb(0, 0, 0)").
+function paletteColour(node, colour) {
+    const probe = element('span', { style: `color: ${colour}` });
+    node.append(probe);
+    const shown = getComputedStyle(probe).color;
+    probe.remove();
+    return shown;
+}
+
 class Guide extends Panel {
-    constructor(words, openChart, separator) {
+    constructor(calculator, words, openChart, separator) {
         super('Guide', words.guideTitle);
+        this.calculator = calculator;
         this.back = button('GuideBack', words.back);
         this.forward = button('GuideForward', words.forward);
         const contents = button('GuideContents', words.contents);
@@ -146,6 +140,7 @@ class Guide extends Panel {
 
     async open() {
         if (!this.shown) await this.visit(this.contents());
+        else this.redraw(); // the numbers may have changed while it was closed
         this.show(this.page);
     }
 
@@ -227,7 +222,9 @@ class Guide extends Panel {
             if (other && other !== language) link.lang = other;
         }
         for (const image of doc.body.querySelectorAll('img[src]')) {
-            image.setAttribute('src', new URL(image.getAttribute('src'), file).href);
+            const source = new URL(image.getAttribute('src'), file);
+            if (source.pathname.endsWith(`/${PICTURE}`)) image.dataset.picture = '';
+            image.setAttribute('src', source.href);
         }
         this.page.lang = language;
         this.page.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
@@ -236,6 +233,29 @@ class Guide extends Panel {
             this.node.removeAttribute('aria-label');
             this.node.setAttribute('aria-labelledby', heading.id);
         }
+        this.redraw();
+    }
+
+    // The picture of the rotating frame, where the page shows it, for the
+    // calculator's numbers in the page's colours and font size, as the
+    // desktop's guide draws it. Where the formulas refuse the numbers there
+    // is no picture, and its text alternative stands.
+    redraw() {
+        const image = this.page.querySelector('img[data-picture]');
+        if (!image) return;
+        const colours = {
+            text: paletteColour(this.page, 'CanvasText'),
+            force: paletteColour(this.page, 'Highlight'),
+            part: paletteColour(this.page, 'LinkText'),
+        };
+        const fontPixels = Math.round(parseFloat(getComputedStyle(this.page).fontSize));
+        const svg = this.calculator().rotatingFrame(this.page.lang, colours, fontPixels);
+        if (svg === null) {
+            image.removeAttribute('src');
+            return;
+        }
+        const source = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+        if (image.getAttribute('src') !== source) image.setAttribute('src', source);
     }
 
     updateButtons() {
@@ -245,13 +265,13 @@ class Guide extends Panel {
 }
 
 class Chart extends Panel {
-    constructor(calculator, texts, words) {
-        super('Chart', texts.chartTitle);
+    constructor(calculator, words) {
+        super('Chart', words.chartTitle);
         this.calculator = calculator;
-        this.chart = new SweepChart(texts);
+        this.chart = new SweepChart(words);
         const close = button('ChartClose', words.close);
         close.addEventListener('click', () => this.close());
-        this.heading = element('h2', { id: 'ChartHeading', tabindex: '-1' }, texts.chartTitle);
+        this.heading = element('h2', { id: 'ChartHeading', tabindex: '-1' }, words.chartTitle);
         this.node.removeAttribute('aria-label');
         this.node.setAttribute('aria-labelledby', 'ChartHeading');
         this.node.append(
@@ -294,13 +314,16 @@ function loadStyle() {
 // separator given (app.js opens them).
 export async function startCompanions(calculator, separator) {
     await loadStyle();
-    const words = WORDS[language];
-    const chart = new Chart(calculator, chartTexts(language), words);
-    const guide = new Guide(words, () => chart.open(), separator);
+    const words = calculator().guideWords(language);
+    const chart = new Chart(calculator, words);
+    const guide = new Guide(calculator, words, () => chart.open(), separator);
     // The calculator's events come from these; its own listeners ran before.
     const follow = (event) => {
         if (chart.isOpen && !chart.node.contains(event.target)) {
             chart.redraw();
+        }
+        if (guide.isOpen && !guide.node.contains(event.target)) {
+            guide.redraw();
         }
     };
     for (const type of ['input', 'change', 'click', 'compositionend']) {

@@ -104,3 +104,13 @@ test('a comma as the decimal separator', () => {
     page.edit(earth, 'Lati', '35.5');
     assert.deepEqual(page.errors, ["'35.5' は浮動小数点数ではありません."]);
 });
+
+test('the guide\'s picture of the rotating frame is the desktop\'s, byte for byte', () => {
+    const { colours, fontPixels, pictures } = tables.frames;
+    for (const { latitude, language, svg } of pictures) {
+        const { page, earth } = startedPage();
+        page.edit(earth, 'Lati', latitude);
+        assert.equal(earth.rotatingFrame(language, colours, fontPixels), svg,
+            `latitude ${latitude}, ${language}`);
+    }
+});

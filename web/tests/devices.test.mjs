@@ -86,6 +86,8 @@ function measure() {
         for (let box = el; box && box !== document.documentElement; box = box.parentElement) {
             const style = getComputedStyle(box);
             if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+            // A scroller (the log) does not cut what it scrolls to.
+            if (/auto|scroll/.test(style.overflowX) && /auto|scroll/.test(style.overflowY)) continue;
             const c = box.getBoundingClientRect();
             const left = c.left + scrollX + box.clientLeft, top = c.top + scrollY + box.clientTop;
             if (r.left < left - 1 || r.top < top - 1 || r.right > left + box.clientWidth + 1 || r.bottom > top + box.clientHeight + 1) {

@@ -2,7 +2,8 @@
 // 使い方 control open the desktop's guide pages in the browser's language,
 // their links work, Escape and 閉じる give the calculator back; the chart's
 // crossing is the desktop's for the latitude the calculator read, it follows
-// the latitude, and it saves as SVG and as PNG.
+// the latitude, and it saves as SVG and as PNG; the guide's picture of the
+// rotating frame carries the desktop's values and follows the latitude too.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -277,6 +278,66 @@ test("offline, the guide's pages open from the worker's copy", async () => {
     );
     assert.deepEqual(errors, []);
     await context.close();
+});
+
+// The words of a picture of the rotating frame, values included, in order.
+const pictureTexts = (svg) =>
+    [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map(([, text]) => text);
+
+test("the guide's picture of the rotating frame carries the desktop's values and follows the latitude", async () => {
+    for (const [locale, language] of [
+        ['ja-JP', 'ja'],
+        ['en-US', 'en'],
+    ]) {
+        const { context, page, errors } = await openPage(locale);
+        await page.keyboard.press('F1');
+        await page.locator('#Guide[open] h1').waitFor();
+        await visit(page, new URL(`guide/${language}/sweep.html#frame`, url).href);
+        const picture = page.locator('#GuidePage img[data-picture]');
+        await picture.waitFor();
+        for (const { latitude, svg } of tables.frames.pictures.filter(
+            (p) => p.language === language,
+        )) {
+            // Typed while the guide stays open: the picture is drawn again.
+            await page.locator('#Lati').fill(latitude);
+            const expected = pictureTexts(svg);
+            await page.waitForFunction(
+                (texts) =>
+                    decodeURIComponent(
+                        document.querySelector('#GuidePage img[data-picture]').src,
+                    ).includes(texts.at(-2)),
+                expected,
+            );
+            const shown = await picture.evaluate(async (image) => {
+                await image.decode();
+                const prefix = 'data:image/svg+xml;charset=utf-8,';
+                return {
+                    svg: decodeURIComponent(image.src.slice(prefix.length)),
+                    width: image.naturalWidth,
+                    prefixed: image.src.startsWith(prefix),
+                };
+            });
+            assert.ok(shown.prefixed, 'an SVG document of its own');
+            assert.equal(shown.width, 560, 'the picture, not its text alternative');
+            assert.deepEqual(pictureTexts(shown.svg), expected, `latitude ${latitude}`);
+        }
+        // Closed and opened again after a change, it shows the new numbers.
+        await page.locator('#GuideClose').click();
+        await page.locator('#Guide').waitFor({ state: 'hidden' });
+        const last = tables.frames.pictures.find(
+            (p) => p.language === language && p.latitude === '0',
+        );
+        await page.locator('#Lati').fill(last.latitude);
+        await page.locator('#GuideOpen').click();
+        assert.deepEqual(
+            pictureTexts(
+                decodeURIComponent(await picture.getAttribute('src')).replace(/^data:[^,]*,/, ''),
+            ),
+            pictureTexts(last.svg),
+        );
+        assert.deepEqual(errors, []);
+        await context.close();
+    }
 });
 
 test("a worked example's link fills the impact fields as the desktop's guide does", async () => {
