@@ -126,10 +126,12 @@ public:
     // Truncated towards zero, as a cast of long double; the value must fit.
     explicit operator std::int64_t() const;
 
-    friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator+(const SoftExtended& a,
+                                                         const SoftExtended& b) {
         return add(a, b, b.m_negative);
     }
-    friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator-(const SoftExtended& a,
+                                                         const SoftExtended& b) {
         return add(a, b, !b.m_negative);
     }
     friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
@@ -262,21 +264,28 @@ private:
     static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
     static SoftExtended carried(bool negative, int exponent);
 
-    // a + b with b's sign taken as bNegative.
-    static SoftExtended add(const SoftExtended& a, const SoftExtended& b, bool bNegative) {
+    // a + b with b's sign taken as bNegative. Always inline: a call passes
+    // both operands through memory.
+    [[gnu::always_inline]] static SoftExtended add(const SoftExtended& a, const SoftExtended& b,
+                                                   bool bNegative) {
         if (!(a.isRegular() && b.isRegular())) [[unlikely]]
             return addSpecial(a, b, bNegative);
+        // The larger and the smaller magnitude as values, not as references
+        // to one or the other: a reference chosen at run time keeps both
+        // operands in memory.
         const bool swap = magnitudeLess(a, b);
-        const SoftExtended& large = swap ? b : a;
-        const SoftExtended& small = swap ? a : b;
+        const std::uint64_t largeSignificand = swap ? b.m_significand : a.m_significand;
+        const std::uint64_t smallSignificand = swap ? a.m_significand : b.m_significand;
+        const int largeExponent = swap ? b.m_exponent : a.m_exponent;
+        const int smallExponent = swap ? a.m_exponent : b.m_exponent;
         const bool largeNegative = swap ? bNegative : a.m_negative;
         const bool sameSign = a.m_negative == bNegative;
         // Both with 63 bits below them; what the shift drops is kept as a
         // sticky lowest bit, which is as good as the exact bits: the rounding
         // point is 62 bits or more above it.
-        const U128 x = U128(large.m_significand) << 63;
-        U128 y = U128(small.m_significand) << 63;
-        const int gap = large.m_exponent - small.m_exponent;
+        const U128 x = U128(largeSignificand) << 63;
+        U128 y = U128(smallSignificand) << 63;
+        const int gap = largeExponent - smallExponent;
         if (gap >= 128) {
             y = 1;
         } else if (gap > 0) {
@@ -286,12 +295,12 @@ private:
         if (sameSign) {
             const U128 sum = x + y;
             const bool carry = sum >> 127;
-            return round(largeNegative, carry ? sum : sum << 1, large.m_exponent + int(carry));
+            return round(largeNegative, carry ? sum : sum << 1, largeExponent + int(carry));
         }
         U128 difference = x - y;
         if (difference == 0) return SoftExtended();  // x - x is +0
         const int shift = countlZero(difference);
-        return round(largeNegative, shiftLeft(difference, shift), large.m_exponent + 1 - shift);
+        return round(largeNegative, shiftLeft(difference, shift), largeExponent + 1 - shift);
     }
 
     static int countlZero(U128 x) {
