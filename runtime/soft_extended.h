@@ -126,10 +126,12 @@ public:
     // Truncated towards zero, as a cast of long double; the value must fit.
     explicit operator std::int64_t() const;
 
-    friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator+(const SoftExtended& a,
+                                                         const SoftExtended& b) {
         return add(a, b, b.m_negative);
     }
-    friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) {
+    [[gnu::always_inline]] friend SoftExtended operator-(const SoftExtended& a,
+                                                         const SoftExtended& b) {
         return add(a, b, !b.m_negative);
     }
     friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
@@ -262,21 +264,28 @@ private:
     static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
     static SoftExtended carried(bool negative, int exponent);
 
-    // a + b with b's sign taken as bNegative.
-    static SoftExtended add(const SoftExtended& a, const SoftExtended& b, bool bNegative) {
+    // a + b with b's sign taken as bNegative. Always inline: a call passes
+    // both operands through memory.
+    [[gnu::always_inline]] static SoftExtended add(const SoftExtended& a, const SoftExtended& b,
+                                                   bool bNegative) {
         if (!(a.isRegular() && b.isRegular())) [[unlikely]]
             return addSpecial(a, b, bNegative);
+        // The larger and the smaller magnitude as values, not as references
+        // to one or the other: a reference chosen at run time keeps both
+        // operands in memory.
         const bool swap = magnitudeLess(a, b);
-        const SoftExtended& large = swap ? b : a;
-        const SoftExtended& small = swap ? a : b;
+        const std::uint64_t largeSignificand = swap ? b.m_significand : a.m_significand;
+        const std::uint64_t smallSignificand = swap ? a.m_significand : b.m_significand;
+        const int largeExponent = swap ? b.m_exponent : a.m_exponent;
+        const int smallExponent = swap ? a.m_exponent : b.m_exponent;
         const bool largeNegative = swap ? bNegative : a.m_negative;
         const bool sameSign = a.m_negative == bNegative;
         // Both with 63 bits below them; what the shift drops is kept as a
         // sticky lowest bit, which is as good as the exact bits: the rounding
         // point is 62 bits or more above it.
-        const U128 x = U128(large.m_significand) << 63;
-        U128 y = U128(small.m_significand) << 63;
-        const int gap = large.m_exponent - small.m_exponent;
+        const U128 x = U128(largeSignificand) << 63;
+        U128 y = U128(smallSignificand) << 63;
+        const int gap = largeExponent - smallExponent;
         if (gap >= 128) {
             y = 1;
         } else if (gap > 0) {
@@ -286,12 +295,12 @@ private:
         if (sameSign) {
             const U128 sum = x + y;
             const bool carry = sum >> 127;
-            return round(largeNegative, carry ? sum : sum << 1, large.m_exponent + int(carry));
+            return round(largeNegative, carry ? sum : sum << 1, largeExponent + int(carry));
         }
         U128 difference = x - y;
         if (difference == 0) return SoftExtended();  // x - x is +0
         const int shift = countlZero(difference);
-        return round(largeNegative, shiftLeft(difference, shift), large.m_exponent + 1 - shift);
+        return round(largeNegative, shiftLeft(difference, shift), largeExponent + 1 - shift);
     }
 
     static int countlZero(U128 x) {
@@ -418,19 +427,28 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
     const int h = (t - 64 + odd) / 2;
     // M's top 53 bits, exactly, and their root, a multiple of 2^11 in [2^63, 2^64].
-    const double A = double(std::int64_t(m >> 11)) * (odd ? 0x1p74 : 0x1p75);
+    // Built from its bits, m >> 11 times 2^74 or 2^75: shorter than a conversion
+    // and a product on the way to the square root.
+    constexpr std::uint64_t kFraction = (std::uint64_t(1) << 52) - 1;
+    const double A =
+        __builtin_bit_cast(double, (m >> 11 & kFraction) | std::uint64_t(1023 + 127 - odd) << 52);
     const double halfInverseSquare = 0x1p55 / A;  // beside the square root, not after it
     const double root = std::sqrt(A);
     const double halfInverse = root * halfInverseSquare;  // 2^56 / 2 root: units 2^-40 after >> 16
-    // The estimate as an integer, kept below 2^64; exact.
-    const double below = root < 0x1p64 ? root : 0x1p64 - 0x1p11;
-    const std::uint64_t s0 = std::uint64_t(std::int64_t(below - 0x1p63)) + SoftExtended::kTopBit;
+    // The estimate as an integer, kept below 2^64; exact. root's bits from 2^63
+    // up to 2^64 (excluded) are 1086 in the exponent field and the 52 bits
+    // below the top bit.
+    const auto rootBits = __builtin_bit_cast(std::uint64_t, root);
+    const std::uint64_t s0 = rootBits == __builtin_bit_cast(std::uint64_t, 0x1p64)
+                                 ? ~std::uint64_t(0) << 11
+                                 : rootBits << 11 | SoftExtended::kTopBit;
     const I128 r = I128(M - SoftExtended::multiply(s0, s0));  // |r| < 2^78
-    // (sqrt(M) - s0 + 1/2 + 2^14) * 2^40, from 2^53 to 2^55
+    // (sqrt(M) - s0 + 1/2 + 2^14) * 2^40, from 2^53 to 2^55; truncated towards
+    // zero before the bias is added, which costs at most one unit of 2^-40.
     constexpr std::int64_t kBias = std::int64_t(1) << 14;
     constexpr std::int64_t kUnit = std::int64_t(1) << 40;
-    const std::int64_t v = std::int64_t(double(std::int64_t(r >> 16)) * halfInverse +
-                                        double((2 * kBias + 1) * (kUnit / 2)));
+    const std::int64_t v =
+        std::int64_t(double(std::int64_t(r >> 16)) * halfInverse) + (2 * kBias + 1) * (kUnit / 2);
     const std::int64_t fraction = v & (kUnit - 1);
     constexpr std::int64_t kMargin = std::int64_t(1) << 16;  // 2^-24
     if (((fraction + kMargin) & (kUnit - 1)) < 2 * kMargin) [[unlikely]]
