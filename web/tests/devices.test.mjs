@@ -83,11 +83,18 @@ function measure() {
         const room = Math.max(0, (b.height - em) / 2);
         const r = { left: b.left + scrollX, top: b.top + scrollY + room, right: b.right + scrollX, bottom: b.bottom + scrollY - room };
         const label = `${name(el)} "${node.textContent.trim().slice(0, 20)}"`;
+        // A scroller (the log) does not cut what it scrolls to: a line
+        // scrolled out of its view is not drawn, one in view is held against
+        // the boxes up to the scroller.
+        const scroller = el.closest('.memo');
+        if (scroller) {
+            const v = scroller.getBoundingClientRect();
+            if (b.bottom <= v.top || b.top >= v.bottom || b.right <= v.left || b.left >= v.right) continue;
+        }
         for (let box = el; box && box !== document.documentElement; box = box.parentElement) {
+            if (box === scroller) break;
             const style = getComputedStyle(box);
             if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
-            // A scroller (the log) does not cut what it scrolls to.
-            if (/auto|scroll/.test(style.overflowX) && /auto|scroll/.test(style.overflowY)) continue;
             const c = box.getBoundingClientRect();
             const left = c.left + scrollX + box.clientLeft, top = c.top + scrollY + box.clientTop;
             if (r.left < left - 1 || r.top < top - 1 || r.right > left + box.clientWidth + 1 || r.bottom > top + box.clientHeight + 1) {
