@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { open, serve } from './browser.mjs';
-import { desktop, siteDir } from './support.mjs';
+import { desktop, pageShown, siteDir } from './support.mjs';
 
 let server, browser, url;
 const startUp = desktop();
@@ -41,21 +41,7 @@ async function newPage() {
 // Every field, the options and the log, as the desktop's texts have them.
 async function state(page) {
     await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
-    return page.evaluate((names) => {
-        const fields = {};
-        for (const name of names) {
-            const el = document.getElementById(name);
-            fields[name] = el instanceof HTMLInputElement ? el.value : el.textContent;
-        }
-        return {
-            fields,
-            log: document.getElementById('Memo1').value.split('\n'),
-            checked: {
-                RadioAll: document.getElementById('RadioAll').checked,
-                RadioNC: document.getElementById('RadioNC').checked,
-            },
-        };
-    }, Object.keys(startUp.fields));
+    return pageShown(page, Object.keys(startUp.fields));
 }
 
 function assertStartUp(actual, label) {
