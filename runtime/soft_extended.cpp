@@ -66,7 +66,7 @@ SoftExtended SoftExtended::roundOutOfRange(bool negative, U128 r, int exponent) 
     return fromParts(negative, high << normalise, kMinExponent - normalise);
 }
 
-SoftExtended SoftExtended::addSpecial(const SoftExtended& a, const SoftExtended& b,
+SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b,
                                       bool bNegative) {
     if (a.isNan() || b.isNan()) return quietNan();
     if (a.isInfinite() || b.isInfinite()) {
@@ -86,7 +86,7 @@ SoftExtended SoftExtended::addSpecial(const SoftExtended& a, const SoftExtended&
     return a;
 }
 
-SoftExtended SoftExtended::multiplySpecial(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::multiplySpecial(SoftExtended a, SoftExtended b) {
     const bool negative = a.m_negative != b.m_negative;
     if (a.isNan() || b.isNan()) return quietNan();
     if (a.isInfinite() || b.isInfinite()) {
@@ -98,7 +98,7 @@ SoftExtended SoftExtended::multiplySpecial(const SoftExtended& a, const SoftExte
     return zero;
 }
 
-SoftExtended SoftExtended::divideSpecial(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::divideSpecial(SoftExtended a, SoftExtended b) {
     const bool negative = a.m_negative != b.m_negative;
     if (a.isNan() || b.isNan()) return quietNan();
     if (a.isInfinite()) return b.isInfinite() ? quietNan() : infinity(negative);
@@ -150,7 +150,7 @@ SoftExtended SoftExtendedRounding::round(bool negative, const BigUnsigned& v, st
 
 // ---- square root ----------------------------------------------------------
 
-SoftExtended SoftExtended::squareRootSpecial(const SoftExtended& x) {
+SoftExtended SoftExtended::squareRootSpecial(SoftExtended x) {
     if (x.isZero() || x.isNan()) return x;
     if (x.negative()) return quietNan();
     return x;  // +infinity

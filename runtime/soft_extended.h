@@ -135,13 +135,26 @@ public:
         return add(a, b, !b.m_negative);
     }
     friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
-        const bool negative = a.m_negative != b.m_negative;
         if (!(a.isRegular() && b.isRegular())) [[unlikely]]
             return multiplySpecial(a, b);
-        const U128 product = multiply(a.m_significand, b.m_significand);  // 2^126 up to 2^128
-        const bool below = !(product >> 127);
-        return round(negative, below ? product << 1 : product,
-                     a.m_exponent + b.m_exponent + 1 - int(below));
+        return multiplyRegular(a.m_negative != b.m_negative, a.m_significand, a.m_exponent,
+                               b.m_significand, b.m_exponent);
+    }
+    // A double operand, as most of them are (stored variables), read in place:
+    // the same product as with the double converted, without the conversion's
+    // cases. Only for double itself: an integer must not pass through a double.
+    template <std::same_as<double> Double>
+    friend SoftExtended operator*(const SoftExtended& a, Double b) {
+        const auto bits = __builtin_bit_cast(std::uint64_t, b);
+        const int field = int(bits >> 52) & 0x7FF;
+        if (!(a.isRegular() && unsigned(field - 1) < 0x7FE)) [[unlikely]]
+            return a * SoftExtended(double(b));
+        return multiplyRegular(a.m_negative != bool(bits >> 63), a.m_significand, a.m_exponent,
+                               bits << 11 | kTopBit, field - 1023);
+    }
+    template <std::same_as<double> Double>
+    friend SoftExtended operator*(Double a, const SoftExtended& b) {
+        return b * a;
     }
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
         const bool negative = a.m_negative != b.m_negative;
@@ -247,12 +260,18 @@ private:
     // sign * r * 2^(exponent - 127), r's top bit set, correctly rounded to 64
     // bits; r's lowest bit set stands for any bits beyond r ("sticky").
     static SoftExtended round(bool negative, U128 r, int exponent) {
-        std::uint64_t high = std::uint64_t(r >> 64);
-        const std::uint64_t low = std::uint64_t(r);
+        return round(negative, std::uint64_t(r >> 64), std::uint64_t(r), exponent);
+    }
+    // The same with r in two halves: 64-bit operations, which compilers keep in
+    // registers better than 128-bit ones.
+    static SoftExtended round(bool negative, std::uint64_t high, std::uint64_t low, int exponent) {
         if (exponent < kMinExponent || exponent > kMaxExponent) [[unlikely]]
-            return roundOutOfRange(negative, r, exponent);
-        // Without branches: which way a result rounds is a coin toss.
-        high += std::uint64_t(low > kTopBit) | (std::uint64_t(low == kTopBit) & high);
+            return roundOutOfRange(negative, U128(high) << 64 | low, exponent);
+        // Without branches (which way a result rounds is a coin toss): half a
+        // unit less one, plus one when the kept bits are odd, carries into
+        // them just when the rest is above half, or at half and they are odd.
+        std::uint64_t rest;
+        high += std::uint64_t(__builtin_add_overflow(low, kTopBit - 1 + (high & 1), &rest));
         if (high == 0) [[unlikely]]
             return carried(negative, exponent);
         SoftExtended result;
@@ -262,6 +281,18 @@ private:
         return result;
     }
     static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
+
+    // The product of two finite non-zero values given by their parts.
+    static SoftExtended multiplyRegular(bool negative, std::uint64_t a, int aExponent,
+                                        std::uint64_t b, int bExponent) {
+        const U128 product = multiply(a, b);  // 2^126 up to 2^128
+        // Normalised without a branch: whether the product reaches 2^127 is a
+        // coin toss.
+        const std::uint64_t high = std::uint64_t(product >> 64), low = std::uint64_t(product);
+        const std::uint64_t below = ~high >> 63;
+        return round(negative, high << below | (low >> 63 & below), low << below,
+                     aExponent + bExponent + 1 - int(below));
+    }
     static SoftExtended carried(bool negative, int exponent);
 
     // a + b with b's sign taken as bNegative. Always inline: a call passes
@@ -308,11 +339,13 @@ private:
         return high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(x));
     }
 
-    static SoftExtended addSpecial(const SoftExtended& a, const SoftExtended& b, bool bNegative);
-    static SoftExtended multiplySpecial(const SoftExtended& a, const SoftExtended& b);
-    static SoftExtended divideSpecial(const SoftExtended& a, const SoftExtended& b);
+    // The rare cases, out of line; by value, so that the common path keeps its
+    // operands in registers.
+    static SoftExtended addSpecial(SoftExtended a, SoftExtended b, bool bNegative);
+    static SoftExtended multiplySpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended divideSpecial(SoftExtended a, SoftExtended b);
 
-    static SoftExtended squareRootSpecial(const SoftExtended& x);
+    static SoftExtended squareRootSpecial(SoftExtended x);
     static SoftExtended squareRootNearHalf(U128 M, std::uint64_t floorRoot, int exponent);
 
     friend class SoftExtendedRounding;
@@ -380,10 +413,13 @@ inline SoftExtended::SoftExtended(double value) {
 inline double SoftExtended::toDouble() const {
     const std::uint64_t sign = std::uint64_t(m_negative) << 63;
     if (std::uint32_t(m_exponent + 1022) <= 2045) [[likely]] {
-        // A normal double (zero, infinity and NaN are outside): 11 bits dropped.
-        std::uint64_t kept = m_significand >> 11;
-        const std::uint64_t rest = m_significand & 0x7FF;
-        kept += std::uint64_t(rest > 0x400) | (std::uint64_t(rest == 0x400) & kept);
+        // A normal double (zero, infinity and NaN are outside): 11 bits
+        // dropped, rounded as in round() (up to 2^53, which carries into the
+        // exponent field by itself).
+        std::uint64_t sum;
+        const bool carry =
+            __builtin_add_overflow(m_significand, 0x3FF + (m_significand >> 11 & 1), &sum);
+        const std::uint64_t kept = sum >> 11 | std::uint64_t(carry) << 53;
         return __builtin_bit_cast(double, sign | ((std::uint64_t(m_exponent + 1023) << 52) +
                                                   (kept - (std::uint64_t(1) << 52))));
     }
@@ -408,6 +444,37 @@ inline double SoftExtended::toDouble() const {
     return __builtin_bit_cast(double, sign | bits);
 }
 
+// a + b rounded to the 64-bit significand, then to double: what the x87
+// format stores for the sum of two doubles (NaN and infinity included), in
+// double arithmetic. The sum in double s and its exact error e (a + b = s + e,
+// Knuth's two-sum) settle it. The two roundings give s, as one rounding would,
+// unless the first lands on the half-way point between s and a neighbour and
+// ties to even choose the neighbour: s odd and |e| within half a 64-bit unit
+// of half a double unit. Outside the middle of the range (tiny sums, whose
+// units the two formats do not share; infinities, NaN) the exact sum.
+[[gnu::always_inline]] inline double storedSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    const double e = (a - (s - bb)) + (b - bb);
+    const auto bits = __builtin_bit_cast(std::uint64_t, s);
+    const auto errorBits = __builtin_bit_cast(std::uint64_t, e);
+    const std::uint64_t errorMagnitude = errorBits & ~(std::uint64_t(1) << 63);
+    const int field = int(bits >> 52) & 0x7FF;
+    // One test for s and e: an e beyond 2^1023 (an infinity or NaN from an
+    // intermediate overflow) or an s outside the middle of the range.
+    if ((unsigned(field - 64) >= unsigned(0x7FF - 64)) |
+        (errorMagnitude > (std::uint64_t(0x7FE) << 52))) [[unlikely]]
+        return (SoftExtended(a) + SoftExtended(b)).toDouble();
+    // s odd, so not a power of two: its unit is 2^(field - 1075) on either side,
+    // and the 64-bit unit 2^-11 of that. h - g / 2 = 2^(field - 1076) - 2^(field - 1087).
+    // Compared as bits, positive doubles order as integers; one branch, almost
+    // never taken (whether s is odd is a coin toss).
+    const std::uint64_t nearHalf = std::uint64_t(field - 54) << 52 | std::uint64_t(0x3FF) << 42;
+    if (bits & std::uint64_t(errorMagnitude >= nearHalf)) [[unlikely]]
+        return __builtin_bit_cast(double, (errorBits ^ bits) >> 63 ? bits - 1 : bits + 1);
+    return s;
+}
+
 // The square root of the significand widened to 128 bits, M, rounded to 64
 // bits: round(sqrt(M)). A double estimate s0 of the top 53 bits, within 2^13
 // of sqrt(M); one Newton step from the exact remainder M - s0^2, taken in
@@ -424,8 +491,9 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     const int t = x.m_exponent - 63;
     const int odd = t & 1;
     const std::uint64_t m = x.m_significand;
-    const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
-    const int h = (t - 64 + odd) / 2;
+    // Without a branch on odd, a coin toss for the integers of the mass loop.
+    const U128 M = U128(m >> odd) << 64 | ((m << 63) & (0 - std::uint64_t(odd)));
+    const int h = (t - 64 + odd) >> 1;  // even: the shift divides exactly
     // M's top 53 bits, exactly, and their root, a multiple of 2^11 in [2^63, 2^64].
     // Built from its bits, m >> 11 times 2^74 or 2^75: shorter than a conversion
     // and a product on the way to the square root.
@@ -433,6 +501,9 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     const double A =
         __builtin_bit_cast(double, (m >> 11 & kFraction) | std::uint64_t(1023 + 127 - odd) << 52);
     const double halfInverseSquare = 0x1p55 / A;  // beside the square root, not after it
+    // A is positive: without this the compiler keeps a test for a negative
+    // one (to set errno), which slows the whole chain.
+    if (!(A > 0)) __builtin_unreachable();
     const double root = std::sqrt(A);
     const double halfInverse = root * halfInverseSquare;  // 2^56 / 2 root: units 2^-40 after >> 16
     // The estimate as an integer, kept below 2^64; exact. root's bits from 2^63
