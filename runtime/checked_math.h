@@ -5,6 +5,7 @@
 // a variable; these helpers raise the run-time errors at exactly those points.
 
 #include <cmath>
+#include <type_traits>
 
 #include "runtime/extended.h"
 
@@ -13,8 +14,6 @@ namespace earth {
 [[noreturn]] void raiseStoreError(bool nan);
 [[noreturn]] void raiseDivideError(bool invalid);
 
-// store() and divide() for either extended type, to compare the two; the
-// calculator uses store() and divide().
 // A stored double that left the range raises the store's error. Decided from
 // the double (a NaN stays a NaN), so the extended value need not outlive its
 // conversion.
@@ -24,9 +23,15 @@ inline double checkedStore(double stored) {
     return stored;
 }
 
+// store() and divide() for either extended type, to compare the two; the
+// calculator uses store() and divide().
 template <class X>
-double storeAs(const X& value) {
-    return checkedStore(toDouble(value));
+[[gnu::always_inline]] inline double storeAs(const X& value) {
+    if constexpr (std::is_same_v<X, SoftExtended>)
+        // A normal double below 2^1023 is in range: only the others are checked.
+        return value.toDoubleOr([](const X& x) { return checkedStore(x.toDouble()); });
+    else
+        return checkedStore(toDouble(value));
 }
 
 template <class X>
@@ -52,7 +57,7 @@ inline double store(extended value) {
 #if defined(EARTH_X87_EXTENDED)
     return store(extended(a) + b);
 #else
-    return checkedStore(storedSum(a, b));
+    return storedSum(a, b, [](const extended& sum) { return store(sum); });
 #endif
 }
 

@@ -123,6 +123,11 @@ public:
     // The nearest double, ties to even, subnormal doubles included; infinity
     // beyond the double range.
     double toDouble() const;
+    // The same where it is a normal double below 2^1023 (finite however it
+    // rounds), and outside(*this) for any other value: a caller that checks
+    // what it stores checks only there.
+    template <class Outside>
+    double toDoubleOr(Outside outside) const;
     // Truncated towards zero, as a cast of long double; the value must fit.
     explicit operator std::int64_t() const;
 
@@ -281,6 +286,9 @@ private:
         return result;
     }
     static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
+    // toDouble() for zeros, infinities, NaN and values beyond the normal
+    // doubles below 2^1023.
+    double toDoubleOutside() const;
 
     // The product of two finite non-zero values given by their parts.
     static SoftExtended multiplyRegular(bool negative, std::uint64_t a, int aExponent,
@@ -411,67 +419,52 @@ inline SoftExtended::SoftExtended(double value) {
 }
 
 inline double SoftExtended::toDouble() const {
-    const std::uint64_t sign = std::uint64_t(m_negative) << 63;
-    if (std::uint32_t(m_exponent + 1022) <= 2045) [[likely]] {
-        // A normal double (zero, infinity and NaN are outside): 11 bits
-        // dropped, rounded as in round() (up to 2^53, which carries into the
-        // exponent field by itself).
-        std::uint64_t sum;
-        const bool carry =
-            __builtin_add_overflow(m_significand, 0x3FF + (m_significand >> 11 & 1), &sum);
-        const std::uint64_t kept = sum >> 11 | std::uint64_t(carry) << 53;
-        return __builtin_bit_cast(double, sign | ((std::uint64_t(m_exponent + 1023) << 52) +
-                                                  (kept - (std::uint64_t(1) << 52))));
-    }
-    if (isZero()) return __builtin_bit_cast(double, sign);
-    if (isNan()) return std::numeric_limits<double>::quiet_NaN();
-    const int e = m_exponent;
-    if (e > 1023)
-        return __builtin_bit_cast(double, sign | std::uint64_t(0x7FF) << 52);  // infinity too
-    // Bits of the significand that do not fit: 11 for a normal double, more
-    // for a subnormal one.
-    const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
-    if (dropped > 64) return __builtin_bit_cast(double, sign);  // below half the smallest subnormal
-    const std::uint64_t m = m_significand;
-    std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
-    const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
-    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
-    kept += std::uint64_t(rest > half) | (std::uint64_t(rest == half) & kept);
-    // A carry out of the significand moves into the exponent field by itself,
-    // up to infinity.
-    const std::uint64_t bits =
-        e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
-    return __builtin_bit_cast(double, sign | bits);
+    return toDoubleOr([](const SoftExtended& x) { return x.toDoubleOutside(); });
 }
 
-// a + b rounded to the 64-bit significand, then to double: what the x87
-// format stores for the sum of two doubles (NaN and infinity included), in
-// double arithmetic. The sum in double s and its exact error e (a + b = s + e,
-// Knuth's two-sum) settle it. The two roundings give s, as one rounding would,
-// unless the first lands on the half-way point between s and a neighbour and
-// ties to even choose the neighbour: s odd and |e| within half a 64-bit unit
-// of half a double unit. Outside the middle of the range (tiny sums, whose
-// units the two formats do not share; infinities, NaN) the exact sum.
-[[gnu::always_inline]] inline double storedSum(double a, double b) {
+template <class Outside>
+[[gnu::always_inline]] inline double SoftExtended::toDoubleOr(Outside outside) const {
+    if (std::uint32_t(m_exponent + 1022) > 2044) [[unlikely]]
+        return outside(*this);
+    // 11 bits dropped, rounded as in round(); up to 2^53, which carries into
+    // the exponent field by itself and stays below 2^1024.
+    std::uint64_t sum;
+    const bool carry =
+        __builtin_add_overflow(m_significand, 0x3FF + (m_significand >> 11 & 1), &sum);
+    const std::uint64_t kept = sum >> 11 | std::uint64_t(carry) << 53;
+    return __builtin_bit_cast(
+        double, std::uint64_t(m_negative) << 63 |
+                    ((std::uint64_t(m_exponent + 1023) << 52) + (kept - (std::uint64_t(1) << 52))));
+}
+
+// store(a + b) for two doubles a and b, with the sum rounded to the 64-bit
+// significand and then to double as the x87 format does, taken in double
+// arithmetic: the sum in double s and its exact error e (a + b = s + e,
+// Knuth's two-sum). The two roundings give s, as one rounding would, unless
+// the first lands on the half-way point between s and a neighbour and ties to
+// even choose the neighbour: s odd and |e| within half a 64-bit unit of half a
+// double unit. That case (one sum in 8192 or so), sums outside the middle of
+// the double range (whose units the two formats do not share) and infinities
+// and NaN go to store(SoftExtended(a) + b), which checks what it stores.
+template <class Store>
+[[gnu::always_inline]] inline double storedSum(double a, double b, Store store) {
     const double s = a + b;
     const double bb = s - a;
     const double e = (a - (s - bb)) + (b - bb);
     const auto bits = __builtin_bit_cast(std::uint64_t, s);
-    const auto errorBits = __builtin_bit_cast(std::uint64_t, e);
-    const std::uint64_t errorMagnitude = errorBits & ~(std::uint64_t(1) << 63);
+    const std::uint64_t errorMagnitude =
+        __builtin_bit_cast(std::uint64_t, e) & ~(std::uint64_t(1) << 63);
     const int field = int(bits >> 52) & 0x7FF;
-    // One test for s and e: an e beyond 2^1023 (an infinity or NaN from an
-    // intermediate overflow) or an s outside the middle of the range.
-    if ((unsigned(field - 64) >= unsigned(0x7FF - 64)) |
-        (errorMagnitude > (std::uint64_t(0x7FE) << 52))) [[unlikely]]
-        return (SoftExtended(a) + SoftExtended(b)).toDouble();
-    // s odd, so not a power of two: its unit is 2^(field - 1075) on either side,
-    // and the 64-bit unit 2^-11 of that. h - g / 2 = 2^(field - 1076) - 2^(field - 1087).
-    // Compared as bits, positive doubles order as integers; one branch, almost
-    // never taken (whether s is odd is a coin toss).
+    // s odd, so not a power of two: its unit is 2^(field - 1075) on either
+    // side, and the 64-bit unit 2^-11 of that, g. Half a unit less g / 2 is
+    // 2^(field - 1076) - 2^(field - 1087); positive doubles order as their bits.
     const std::uint64_t nearHalf = std::uint64_t(field - 54) << 52 | std::uint64_t(0x3FF) << 42;
-    if (bits & std::uint64_t(errorMagnitude >= nearHalf)) [[unlikely]]
-        return __builtin_bit_cast(double, (errorBits ^ bits) >> 63 ? bits - 1 : bits + 1);
+    // One branch, almost never taken (whether s is odd is a coin toss). An e
+    // beyond 2^1023 is an infinity or NaN from an overflow inside the two-sum.
+    if ((unsigned(field - 64) >= unsigned(0x7FF - 64)) |
+        (errorMagnitude > (std::uint64_t(0x7FE) << 52)) |
+        bool(bits & std::uint64_t(errorMagnitude >= nearHalf))) [[unlikely]]
+        return store(SoftExtended(a) + SoftExtended(b));
     return s;
 }
 

@@ -378,7 +378,8 @@ namespace {
 // The stored double of a + b in each type, or the error the store raises.
 QString storedSumAs(double a, double b, bool soft) {
     try {
-        const double stored = soft ? checkedStore(storedSum(a, b)) : storeAs(Hard(a) + Hard(b));
+        const double stored = soft ? storedSum(a, b, [](const Soft& sum) { return storeAs(sum); })
+                                   : storeAs(Hard(a) + Hard(b));
         return hex(stored);
     } catch (const EOverflow&) {
         return QStringLiteral("overflow");
