@@ -424,17 +424,17 @@ inline double SoftExtended::toDouble() const {
 
 template <class Outside>
 [[gnu::always_inline]] inline double SoftExtended::toDoubleOr(Outside outside) const {
-    if (std::uint32_t(m_exponent + 1022) > 2044) [[unlikely]]
+    if (std::uint32_t(m_exponent + 960) > 1982) [[unlikely]]
         return outside(*this);
-    // 11 bits dropped, rounded as in round(); up to 2^53, which carries into
-    // the exponent field by itself and stays below 2^1024.
-    std::uint64_t sum;
-    const bool carry =
-        __builtin_add_overflow(m_significand, 0x3FF + (m_significand >> 11 & 1), &sum);
-    const std::uint64_t kept = sum >> 11 | std::uint64_t(carry) << 53;
-    return __builtin_bit_cast(
-        double, std::uint64_t(m_negative) << 63 |
-                    ((std::uint64_t(m_exponent + 1023) << 52) + (kept - (std::uint64_t(1) << 52))));
+    // The CPU's own conversion of a 64-bit integer rounds to nearest even: of
+    // the significand halved, its last bit kept as a sticky bit (the rounding
+    // point is 10 bits above it), then scaled exactly by a signed power of two.
+    // From 2^-960 the scale is a normal double, and below 2^1023 the result is
+    // finite however it rounds.
+    const double half = double(std::int64_t(m_significand >> 1 | (m_significand & 1)));
+    const double scale = __builtin_bit_cast(
+        double, std::uint64_t(m_negative) << 63 | std::uint64_t(m_exponent - 62 + 1023) << 52);
+    return half * scale;
 }
 
 // store(a + b) for two doubles a and b, with the sum rounded to the 64-bit
@@ -442,28 +442,28 @@ template <class Outside>
 // arithmetic: the sum in double s and its exact error e (a + b = s + e,
 // Knuth's two-sum). The two roundings give s, as one rounding would, unless
 // the first lands on the half-way point between s and a neighbour and ties to
-// even choose the neighbour: s odd and |e| within half a 64-bit unit of half a
-// double unit. That case (one sum in 8192 or so), sums outside the middle of
-// the double range (whose units the two formats do not share) and infinities
-// and NaN go to store(SoftExtended(a) + b), which checks what it stores.
+// even choose the neighbour, which needs |e| within half a 64-bit unit of half
+// a double unit. Those sums (one in 2048 or so), sums outside the middle of the
+// double range (whose units the two formats do not share), infinities and NaN
+// go to store(SoftExtended(a) + b), which checks what it stores.
 template <class Store>
 [[gnu::always_inline]] inline double storedSum(double a, double b, Store store) {
     const double s = a + b;
     const double bb = s - a;
     const double e = (a - (s - bb)) + (b - bb);
-    const auto bits = __builtin_bit_cast(std::uint64_t, s);
-    const std::uint64_t errorMagnitude =
-        __builtin_bit_cast(std::uint64_t, e) & ~(std::uint64_t(1) << 63);
-    const int field = int(bits >> 52) & 0x7FF;
-    // s odd, so not a power of two: its unit is 2^(field - 1075) on either
-    // side, and the 64-bit unit 2^-11 of that, g. Half a unit less g / 2 is
-    // 2^(field - 1076) - 2^(field - 1087); positive doubles order as their bits.
-    const std::uint64_t nearHalf = std::uint64_t(field - 54) << 52 | std::uint64_t(0x3FF) << 42;
-    // One branch, almost never taken (whether s is odd is a coin toss). An e
-    // beyond 2^1023 is an infinity or NaN from an overflow inside the two-sum.
-    if ((unsigned(field - 64) >= unsigned(0x7FF - 64)) |
-        (errorMagnitude > (std::uint64_t(0x7FE) << 52)) |
-        bool(bits & std::uint64_t(errorMagnitude >= nearHalf))) [[unlikely]]
+    constexpr std::uint64_t kMagnitude = ~(std::uint64_t(1) << 63);
+    const std::uint64_t sBits = __builtin_bit_cast(std::uint64_t, s) & kMagnitude;
+    const std::uint64_t eBits = __builtin_bit_cast(std::uint64_t, e) & kMagnitude;
+    // For s from 2^-959 up to the largest double: its unit is 2^(E - 52) with
+    // E its exponent, on either side when s is not a power of two, and the
+    // 64-bit unit is 2^-11 of that, g. Half a unit less g / 2 is
+    // 2^(E - 53) - 2^(E - 64); positive doubles order as their bits.
+    const std::uint64_t nearHalf = (sBits & std::uint64_t(0x7FF) << 52) -
+                                   (std::uint64_t(54) << 52) + (std::uint64_t(0x3FF) << 42);
+    // One branch, almost never taken: |e| that close to half a unit, an
+    // infinity or NaN from an overflow inside the two-sum, s outside that range.
+    if ((sBits - (std::uint64_t(64) << 52) >= (std::uint64_t(0x7FF - 64) << 52)) |
+        (eBits >= nearHalf)) [[unlikely]]
         return store(SoftExtended(a) + SoftExtended(b));
     return s;
 }

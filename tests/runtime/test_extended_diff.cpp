@@ -665,6 +665,20 @@ void ExtendedDiffTest::store() {
         QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(hex(a)));
         if (hard && std::memcmp(&*hard, &*soft, sizeof(double)) != 0) QFAIL(qPrintable(hex(a)));
     }
+    // Around the double overflow threshold 2^1024 - 2^970 (below it DBL_MAX,
+    // from it an overflow) and the smallest normal double.
+    const Hard threshold = std::ldexp(Hard(1), 1024) - std::ldexp(Hard(1), 970);
+    for (const Hard a :
+         {threshold, std::nextafterl(threshold, 0), std::nextafterl(threshold, INFINITY),
+          std::nextafterl(std::ldexp(Hard(1), 1024), 0), std::ldexp(Hard(1), 1023), Hard(DBL_MIN),
+          std::nextafterl(DBL_MIN, 0), Hard(DBL_MIN) / 2 * 3})
+        for (const Hard x : {a, -a}) {
+            const std::optional<double> hard = testing::storedOrOverflow(x);
+            const std::optional<double> soft = testing::storedOrOverflow(toSoft(x));
+            QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(hex(x)));
+            if (hard)
+                QVERIFY2(std::memcmp(&*hard, &*soft, sizeof(double)) == 0, qPrintable(hex(x)));
+        }
     QVERIFY_THROWS_EXCEPTION(EInvalidOp, storeAs(toSoft(NAN)));
     QVERIFY_THROWS_EXCEPTION(EInvalidOp, storeAs(Hard(NAN)));
 }
