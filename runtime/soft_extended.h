@@ -499,13 +499,11 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     if (!(A > 0)) __builtin_unreachable();
     const double root = std::sqrt(A);
     const double halfInverse = root * halfInverseSquare;  // 2^56 / 2 root: units 2^-40 after >> 16
-    // The estimate as an integer, kept below 2^64; exact. root's bits from 2^63
-    // up to 2^64 (excluded) are 1086 in the exponent field and the 52 bits
+    // The estimate as an integer; exact. root is below 2^64: A is at most
+    // 2^128 - 2^75, whose root 2^64 - 2^10 - 2^-45 rounds down to 2^64 - 2^11.
+    // Its bits from 2^63 up are 1086 in the exponent field and the 52 bits
     // below the top bit.
-    const auto rootBits = __builtin_bit_cast(std::uint64_t, root);
-    const std::uint64_t s0 = rootBits == __builtin_bit_cast(std::uint64_t, 0x1p64)
-                                 ? ~std::uint64_t(0) << 11
-                                 : rootBits << 11 | SoftExtended::kTopBit;
+    const std::uint64_t s0 = __builtin_bit_cast(std::uint64_t, root) << 11 | SoftExtended::kTopBit;
     const I128 r = I128(M - SoftExtended::multiply(s0, s0));  // |r| < 2^78
     // (sqrt(M) - s0 + 1/2 + 2^14) * 2^40, from 2^53 to 2^55; truncated towards
     // zero before the bias is added, which costs at most one unit of 2^-40.
