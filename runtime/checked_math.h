@@ -29,7 +29,7 @@ template <class X>
 [[gnu::always_inline]] inline double storeAs(const X& value) {
     if constexpr (std::is_same_v<X, SoftExtended>)
         // A normal double below 2^1023 is in range: only the others are checked.
-        return value.toDoubleOr([](const X& x) { return checkedStore(x.toDouble()); });
+        return value.toDoubleOr([](X x) { return checkedStore(x.toDouble()); });
     else
         return checkedStore(toDouble(value));
 }

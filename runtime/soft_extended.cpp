@@ -116,18 +116,18 @@ SoftExtended SoftExtended::divideSpecial(SoftExtended a, SoftExtended b) {
     return zero;
 }
 
-double SoftExtended::toDoubleOutside() const {
-    const std::uint64_t sign = std::uint64_t(m_negative) << 63;
-    if (isZero()) return __builtin_bit_cast(double, sign);
-    if (isNan()) return std::numeric_limits<double>::quiet_NaN();
-    const int e = m_exponent;
+double SoftExtended::toDoubleOutside(SoftExtended x) {
+    const std::uint64_t sign = std::uint64_t(x.m_negative) << 63;
+    if (x.isZero()) return __builtin_bit_cast(double, sign);
+    if (x.isNan()) return std::numeric_limits<double>::quiet_NaN();
+    const int e = x.m_exponent;
     if (e > 1023)
         return __builtin_bit_cast(double, sign | std::uint64_t(0x7FF) << 52);  // infinity too
     // Bits of the significand that do not fit: 11 for a normal double, more
     // for a subnormal one.
     const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
     if (dropped > 64) return __builtin_bit_cast(double, sign);  // below half the smallest subnormal
-    const std::uint64_t m = m_significand;
+    const std::uint64_t m = x.m_significand;
     std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
     const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
     const std::uint64_t half = std::uint64_t(1) << (dropped - 1);

@@ -125,7 +125,7 @@ public:
     double toDouble() const;
     // The same where it is a normal double below 2^1023 (finite however it
     // rounds), and outside(*this) for any other value: a caller that checks
-    // what it stores checks only there.
+    // what it stores checks only there. outside takes the value by value.
     template <class Outside>
     double toDoubleOr(Outside outside) const;
     // Truncated towards zero, as a cast of long double; the value must fit.
@@ -288,7 +288,8 @@ private:
     static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
     // toDouble() for zeros, infinities, NaN and values beyond the normal
     // doubles below 2^1023.
-    double toDoubleOutside() const;
+    // By value: a reference would keep the value in memory on the common path.
+    static double toDoubleOutside(SoftExtended x);
 
     // The product of two finite non-zero values given by their parts.
     static SoftExtended multiplyRegular(bool negative, std::uint64_t a, int aExponent,
@@ -419,7 +420,7 @@ inline SoftExtended::SoftExtended(double value) {
 }
 
 inline double SoftExtended::toDouble() const {
-    return toDoubleOr([](const SoftExtended& x) { return x.toDoubleOutside(); });
+    return toDoubleOr([](SoftExtended x) { return toDoubleOutside(x); });
 }
 
 template <class Outside>
