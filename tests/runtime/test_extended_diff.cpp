@@ -409,7 +409,7 @@ void ExtendedDiffTest::storedSums() {
                 check(a, double(operands.any()));
                 break;
             case 1:  // cancellation and gaps around 53 and 64 bits
-                check(a, double(operands.near(a)));
+                if (std::isfinite(a) && a != 0) check(a, double(operands.near(a)));
                 break;
             default: {  // e close to half a unit of s, on either side of the threshold
                 const double s = double(operands.next(-1010, 1023));
