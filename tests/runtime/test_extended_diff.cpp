@@ -359,8 +359,11 @@ void ExtendedDiffTest::storedOperands() {
         if (!std::isfinite(a) || !std::isfinite(b)) continue;
         compareAll(a, b);
         if (QTest::currentTestFailed()) return;
-        // An extended value times a double read in place, either way round.
+    }
+    // An extended value times a double read in place, either way round.
+    for (long n = samples(); n-- > 0;) {
         const Hard x = operands.any();
+        const double b = n % 2 ? double(operands.any()) : double(operands.next(-60, 60));
         const Hard hard = x * Hard(b);
         const Soft soft = toSoft(x) * b, swapped = b * toSoft(x);
         if (!sameExtended(hard, soft) || !sameExtended(hard, swapped))
