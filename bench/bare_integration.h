@@ -5,9 +5,22 @@
 // no overflow checks, no per-ring hook and no view; in `extended` or in the
 // extended type X given.
 
+#include <type_traits>
+
 #include "physics/layered_model.h"
+#include "runtime/soft_extended.h"
 
 namespace earth::bench {
+
+// A stored sum of two doubles as the calculator takes it in X: in double
+// arithmetic on the software type (storedSum).
+template <class X>
+double bareSum(double a, double b) {
+    if constexpr (std::is_same_v<X, SoftExtended>)
+        return storedSum(a, b, [](const X& sum) { return toDouble(sum); });
+    else
+        return toDouble(X(a) + b);
+}
 
 // sum over rings j >= first and i <= j of term(jj * jj - ii * ii, d)
 template <class X, class Term>
@@ -19,12 +32,12 @@ double bareRingSum(int first, Rings& rings, Term term) {
         double sum = 0;
         for (int i = 0; i <= j; ++i) {
             const int ii = 10 * i;
-            sum = toDouble(X(sum) + term(jj * jj - ii * ii, d));
+            sum = bareSum<X>(sum, term(jj * jj - ii * ii, d));
         }
         rings[j] = sum;
     }
     double total = 0;
-    for (int j = first; j <= L::Re; ++j) total = toDouble(X(total) + rings[j]);
+    for (int j = first; j <= L::Re; ++j) total = bareSum<X>(total, rings[j]);
     return total;
 }
 

@@ -31,12 +31,12 @@ double sumRings(int first, int last, Rings& rings, Term term, OnRing onRing) {
         const double d = layers::density(j);
         for (int i = 0; i <= j; ++i) {
             const int ii = 10 * i;
-            sum = store(extended(sum) + term(jj * jj - ii * ii, d));
+            sum = storeSum(sum, term(jj * jj - ii * ii, d));
         }
         rings[std::size_t(j)] = sum;
         sum = 0;
     }
-    for (int j = first; j <= last; ++j) sum = store(extended(sum) + rings[j]);
+    for (int j = first; j <= last; ++j) sum = storeSum(sum, rings[j]);
     return sum;
 }
 

@@ -1,7 +1,9 @@
 #include "runtime/soft_extended.h"
 
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "runtime/soft_extended_rounding.h"
 
@@ -66,8 +68,7 @@ SoftExtended SoftExtended::roundOutOfRange(bool negative, U128 r, int exponent) 
     return fromParts(negative, high << normalise, kMinExponent - normalise);
 }
 
-SoftExtended SoftExtended::addSpecial(const SoftExtended& a, const SoftExtended& b,
-                                      bool bNegative) {
+SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b, bool bNegative) {
     if (a.isNan() || b.isNan()) return quietNan();
     if (a.isInfinite() || b.isInfinite()) {
         if (a.isInfinite() && b.isInfinite() && a.m_negative != bNegative) return quietNan();
@@ -86,7 +87,7 @@ SoftExtended SoftExtended::addSpecial(const SoftExtended& a, const SoftExtended&
     return a;
 }
 
-SoftExtended SoftExtended::multiplySpecial(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::multiplySpecial(SoftExtended a, SoftExtended b) {
     const bool negative = a.m_negative != b.m_negative;
     if (a.isNan() || b.isNan()) return quietNan();
     if (a.isInfinite() || b.isInfinite()) {
@@ -98,7 +99,7 @@ SoftExtended SoftExtended::multiplySpecial(const SoftExtended& a, const SoftExte
     return zero;
 }
 
-SoftExtended SoftExtended::divideSpecial(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::divideSpecial(SoftExtended a, SoftExtended b) {
     const bool negative = a.m_negative != b.m_negative;
     if (a.isNan() || b.isNan()) return quietNan();
     if (a.isInfinite()) return b.isInfinite() ? quietNan() : infinity(negative);
@@ -113,6 +114,29 @@ SoftExtended SoftExtended::divideSpecial(const SoftExtended& a, const SoftExtend
     SoftExtended zero;  // a / infinity
     zero.m_negative = negative;
     return zero;
+}
+
+double SoftExtended::toDoubleOutside(SoftExtended x) {
+    const std::uint64_t sign = std::uint64_t(x.m_negative) << 63;
+    if (x.isZero()) return __builtin_bit_cast(double, sign);
+    if (x.isNan()) return std::numeric_limits<double>::quiet_NaN();
+    const int e = x.m_exponent;
+    if (e > 1023)
+        return __builtin_bit_cast(double, sign | std::uint64_t(0x7FF) << 52);  // infinity too
+    // Bits of the significand that do not fit: 11 for a normal double, more
+    // for a subnormal one.
+    const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
+    if (dropped > 64) return __builtin_bit_cast(double, sign);  // below half the smallest subnormal
+    const std::uint64_t m = x.m_significand;
+    std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
+    const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
+    kept += std::uint64_t(rest > half) | (std::uint64_t(rest == half) & kept);
+    // A carry out of the significand moves into the exponent field by itself,
+    // up to infinity.
+    const std::uint64_t bits =
+        e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
+    return __builtin_bit_cast(double, sign | bits);
 }
 
 SoftExtended::operator std::int64_t() const {
@@ -150,7 +174,7 @@ SoftExtended SoftExtendedRounding::round(bool negative, const BigUnsigned& v, st
 
 // ---- square root ----------------------------------------------------------
 
-SoftExtended SoftExtended::squareRootSpecial(const SoftExtended& x) {
+SoftExtended SoftExtended::squareRootSpecial(SoftExtended x) {
     if (x.isZero() || x.isNan()) return x;
     if (x.negative()) return quietNan();
     return x;  // +infinity

@@ -123,6 +123,11 @@ public:
     // The nearest double, ties to even, subnormal doubles included; infinity
     // beyond the double range.
     double toDouble() const;
+    // The same where it is a normal double below 2^1023 (finite however it
+    // rounds), and outside(*this) for any other value: a caller that checks
+    // what it stores checks only there. outside takes the value by value.
+    template <class Outside>
+    double toDoubleOr(Outside outside) const;
     // Truncated towards zero, as a cast of long double; the value must fit.
     explicit operator std::int64_t() const;
 
@@ -135,13 +140,26 @@ public:
         return add(a, b, !b.m_negative);
     }
     friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
-        const bool negative = a.m_negative != b.m_negative;
         if (!(a.isRegular() && b.isRegular())) [[unlikely]]
             return multiplySpecial(a, b);
-        const U128 product = multiply(a.m_significand, b.m_significand);  // 2^126 up to 2^128
-        const bool below = !(product >> 127);
-        return round(negative, below ? product << 1 : product,
-                     a.m_exponent + b.m_exponent + 1 - int(below));
+        return multiplyRegular(a.m_negative != b.m_negative, a.m_significand, a.m_exponent,
+                               b.m_significand, b.m_exponent);
+    }
+    // A double operand, as most of them are (stored variables), read in place:
+    // the same product as with the double converted, without the conversion's
+    // cases. Only for double itself: an integer must not pass through a double.
+    template <std::same_as<double> Double>
+    friend SoftExtended operator*(const SoftExtended& a, Double b) {
+        const auto bits = __builtin_bit_cast(std::uint64_t, b);
+        const int field = int(bits >> 52) & 0x7FF;
+        if (!(a.isRegular() && unsigned(field - 1) < 0x7FE)) [[unlikely]]
+            return a * SoftExtended(double(b));
+        return multiplyRegular(a.m_negative != bool(bits >> 63), a.m_significand, a.m_exponent,
+                               bits << 11 | kTopBit, field - 1023);
+    }
+    template <std::same_as<double> Double>
+    friend SoftExtended operator*(Double a, const SoftExtended& b) {
+        return b * a;
     }
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
         const bool negative = a.m_negative != b.m_negative;
@@ -247,12 +265,18 @@ private:
     // sign * r * 2^(exponent - 127), r's top bit set, correctly rounded to 64
     // bits; r's lowest bit set stands for any bits beyond r ("sticky").
     static SoftExtended round(bool negative, U128 r, int exponent) {
-        std::uint64_t high = std::uint64_t(r >> 64);
-        const std::uint64_t low = std::uint64_t(r);
+        return round(negative, std::uint64_t(r >> 64), std::uint64_t(r), exponent);
+    }
+    // The same with r in two halves: 64-bit operations, which compilers keep in
+    // registers better than 128-bit ones.
+    static SoftExtended round(bool negative, std::uint64_t high, std::uint64_t low, int exponent) {
         if (exponent < kMinExponent || exponent > kMaxExponent) [[unlikely]]
-            return roundOutOfRange(negative, r, exponent);
-        // Without branches: which way a result rounds is a coin toss.
-        high += std::uint64_t(low > kTopBit) | (std::uint64_t(low == kTopBit) & high);
+            return roundOutOfRange(negative, U128(high) << 64 | low, exponent);
+        // Without branches (which way a result rounds is a coin toss): half a
+        // unit less one, plus one when the kept bits are odd, carries into
+        // them just when the rest is above half, or at half and they are odd.
+        std::uint64_t rest;
+        high += std::uint64_t(__builtin_add_overflow(low, kTopBit - 1 + (high & 1), &rest));
         if (high == 0) [[unlikely]]
             return carried(negative, exponent);
         SoftExtended result;
@@ -262,6 +286,22 @@ private:
         return result;
     }
     static SoftExtended roundOutOfRange(bool negative, U128 r, int exponent);
+    // toDouble() for zeros, infinities, NaN and values beyond the normal
+    // doubles below 2^1023.
+    // By value: a reference would keep the value in memory on the common path.
+    static double toDoubleOutside(SoftExtended x);
+
+    // The product of two finite non-zero values given by their parts.
+    static SoftExtended multiplyRegular(bool negative, std::uint64_t a, int aExponent,
+                                        std::uint64_t b, int bExponent) {
+        const U128 product = multiply(a, b);  // 2^126 up to 2^128
+        // Normalised without a branch: whether the product reaches 2^127 is a
+        // coin toss.
+        const std::uint64_t high = std::uint64_t(product >> 64), low = std::uint64_t(product);
+        const std::uint64_t below = ~high >> 63;
+        return round(negative, high << below | (low >> 63 & below), low << below,
+                     aExponent + bExponent + 1 - int(below));
+    }
     static SoftExtended carried(bool negative, int exponent);
 
     // a + b with b's sign taken as bNegative. Always inline: a call passes
@@ -308,11 +348,13 @@ private:
         return high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(x));
     }
 
-    static SoftExtended addSpecial(const SoftExtended& a, const SoftExtended& b, bool bNegative);
-    static SoftExtended multiplySpecial(const SoftExtended& a, const SoftExtended& b);
-    static SoftExtended divideSpecial(const SoftExtended& a, const SoftExtended& b);
+    // The rare cases, out of line; by value, so that the common path keeps its
+    // operands in registers.
+    static SoftExtended addSpecial(SoftExtended a, SoftExtended b, bool bNegative);
+    static SoftExtended multiplySpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended divideSpecial(SoftExtended a, SoftExtended b);
 
-    static SoftExtended squareRootSpecial(const SoftExtended& x);
+    static SoftExtended squareRootSpecial(SoftExtended x);
     static SoftExtended squareRootNearHalf(U128 M, std::uint64_t floorRoot, int exponent);
 
     friend class SoftExtendedRounding;
@@ -378,34 +420,53 @@ inline SoftExtended::SoftExtended(double value) {
 }
 
 inline double SoftExtended::toDouble() const {
-    const std::uint64_t sign = std::uint64_t(m_negative) << 63;
-    if (std::uint32_t(m_exponent + 1022) <= 2045) [[likely]] {
-        // A normal double (zero, infinity and NaN are outside): 11 bits dropped.
-        std::uint64_t kept = m_significand >> 11;
-        const std::uint64_t rest = m_significand & 0x7FF;
-        kept += std::uint64_t(rest > 0x400) | (std::uint64_t(rest == 0x400) & kept);
-        return __builtin_bit_cast(double, sign | ((std::uint64_t(m_exponent + 1023) << 52) +
-                                                  (kept - (std::uint64_t(1) << 52))));
-    }
-    if (isZero()) return __builtin_bit_cast(double, sign);
-    if (isNan()) return std::numeric_limits<double>::quiet_NaN();
-    const int e = m_exponent;
-    if (e > 1023)
-        return __builtin_bit_cast(double, sign | std::uint64_t(0x7FF) << 52);  // infinity too
-    // Bits of the significand that do not fit: 11 for a normal double, more
-    // for a subnormal one.
-    const int dropped = e >= -1022 ? 11 : 11 + (-1022 - e);
-    if (dropped > 64) return __builtin_bit_cast(double, sign);  // below half the smallest subnormal
-    const std::uint64_t m = m_significand;
-    std::uint64_t kept = dropped == 64 ? 0 : m >> dropped;
-    const std::uint64_t rest = dropped == 64 ? m : m & ((std::uint64_t(1) << dropped) - 1);
-    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
-    kept += std::uint64_t(rest > half) | (std::uint64_t(rest == half) & kept);
-    // A carry out of the significand moves into the exponent field by itself,
-    // up to infinity.
-    const std::uint64_t bits =
-        e >= -1022 ? (std::uint64_t(e + 1023) << 52) + (kept - (std::uint64_t(1) << 52)) : kept;
-    return __builtin_bit_cast(double, sign | bits);
+    return toDoubleOr([](SoftExtended x) { return toDoubleOutside(x); });
+}
+
+template <class Outside>
+[[gnu::always_inline]] inline double SoftExtended::toDoubleOr(Outside outside) const {
+    if (std::uint32_t(m_exponent + 960) > 1982) [[unlikely]]
+        return outside(*this);
+    // The CPU's own conversion of a 64-bit integer rounds to nearest even: of
+    // the significand halved, its last bit kept as a sticky bit (the rounding
+    // point is 10 bits above it), then scaled exactly by a signed power of two.
+    // From 2^-960 the scale is a normal double, and below 2^1023 the result is
+    // finite however it rounds.
+    const double half = double(std::int64_t(m_significand >> 1 | (m_significand & 1)));
+    const double scale = __builtin_bit_cast(
+        double, std::uint64_t(m_negative) << 63 | std::uint64_t(m_exponent - 62 + 1023) << 52);
+    return half * scale;
+}
+
+// store(a + b) for two doubles a and b, with the sum rounded to the 64-bit
+// significand and then to double as the x87 format does, taken in double
+// arithmetic: the sum in double s and its exact error e (a + b = s + e,
+// Knuth's two-sum). The two roundings give s, as one rounding would, unless
+// the first lands on the half-way point between s and a neighbour and ties to
+// even choose the neighbour, which needs |e| within half a 64-bit unit of half
+// a double unit. Those sums (one in 2048 or so), sums outside the middle of the
+// double range (whose units the two formats do not share), infinities and NaN
+// go to store(SoftExtended(a) + b), which checks what it stores.
+template <class Store>
+[[gnu::always_inline]] inline double storedSum(double a, double b, Store store) {
+    const double s = a + b;
+    const double bb = s - a;
+    const double e = (a - (s - bb)) + (b - bb);
+    constexpr std::uint64_t kMagnitude = ~(std::uint64_t(1) << 63);
+    const std::uint64_t sBits = __builtin_bit_cast(std::uint64_t, s) & kMagnitude;
+    const std::uint64_t eBits = __builtin_bit_cast(std::uint64_t, e) & kMagnitude;
+    // For s from 2^-959 up to the largest double: its unit is 2^(E - 52) with
+    // E its exponent, on either side when s is not a power of two, and the
+    // 64-bit unit is 2^-11 of that, g. Half a unit less g / 2 is
+    // 2^(E - 53) - 2^(E - 64); positive doubles order as their bits.
+    const std::uint64_t nearHalf = (sBits & std::uint64_t(0x7FF) << 52) -
+                                   (std::uint64_t(54) << 52) + (std::uint64_t(0x3FF) << 42);
+    // One branch, almost never taken: |e| that close to half a unit, an
+    // infinity or NaN from an overflow inside the two-sum, s outside that range.
+    if ((sBits - (std::uint64_t(64) << 52) >= (std::uint64_t(0x7FF - 64) << 52)) |
+        (eBits >= nearHalf)) [[unlikely]]
+        return store(SoftExtended(a) + SoftExtended(b));
+    return s;
 }
 
 // The square root of the significand widened to 128 bits, M, rounded to 64
@@ -424,8 +485,9 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     const int t = x.m_exponent - 63;
     const int odd = t & 1;
     const std::uint64_t m = x.m_significand;
-    const U128 M = odd ? U128(m) << 63 : U128(m) << 64;
-    const int h = (t - 64 + odd) / 2;
+    // Without a branch on odd, a coin toss for the integers of the mass loop.
+    const U128 M = U128(m >> odd) << 64 | ((m << 63) & (0 - std::uint64_t(odd)));
+    const int h = (t - 64 + odd) >> 1;  // even: the shift divides exactly
     // M's top 53 bits, exactly, and their root, a multiple of 2^11 in [2^63, 2^64].
     // Built from its bits, m >> 11 times 2^74 or 2^75: shorter than a conversion
     // and a product on the way to the square root.
@@ -433,15 +495,16 @@ inline SoftExtended squareRoot(const SoftExtended& x) {
     const double A =
         __builtin_bit_cast(double, (m >> 11 & kFraction) | std::uint64_t(1023 + 127 - odd) << 52);
     const double halfInverseSquare = 0x1p55 / A;  // beside the square root, not after it
+    // A is positive: without this the compiler keeps a test for a negative
+    // one (to set errno), which slows the whole chain.
+    if (!(A > 0)) __builtin_unreachable();
     const double root = std::sqrt(A);
     const double halfInverse = root * halfInverseSquare;  // 2^56 / 2 root: units 2^-40 after >> 16
-    // The estimate as an integer, kept below 2^64; exact. root's bits from 2^63
-    // up to 2^64 (excluded) are 1086 in the exponent field and the 52 bits
+    // The estimate as an integer; exact. root is below 2^64: A is at most
+    // 2^128 - 2^75, whose root 2^64 - 2^10 - 2^-45 rounds down to 2^64 - 2^11.
+    // Its bits from 2^63 up are 1086 in the exponent field and the 52 bits
     // below the top bit.
-    const auto rootBits = __builtin_bit_cast(std::uint64_t, root);
-    const std::uint64_t s0 = rootBits == __builtin_bit_cast(std::uint64_t, 0x1p64)
-                                 ? ~std::uint64_t(0) << 11
-                                 : rootBits << 11 | SoftExtended::kTopBit;
+    const std::uint64_t s0 = __builtin_bit_cast(std::uint64_t, root) << 11 | SoftExtended::kTopBit;
     const I128 r = I128(M - SoftExtended::multiply(s0, s0));  // |r| < 2^78
     // (sqrt(M) - s0 + 1/2 + 2^14) * 2^40, from 2^53 to 2^55; truncated towards
     // zero before the bias is added, which costs at most one unit of 2^-40.

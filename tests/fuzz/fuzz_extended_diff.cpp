@@ -40,12 +40,12 @@ std::optional<X> outcome(F f, int& error) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const int op = data[0] % 10;
+    const int op = data[0] % 12;
     unsigned char bytes[21] = {};
     std::memcpy(bytes, data + 1, std::min<size_t>(size - 1, sizeof bytes));
     const std::optional<long double> a = t::x87FromBytes(bytes);
     const std::optional<long double> b = t::x87FromBytes(bytes + 10);
-    if (op < 8 && (!a || !b)) return 0;
+    if ((op < 8 || op >= 10) && (!a || !b)) return 0;
 
     switch (op) {
         case 0:
@@ -85,6 +85,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const QString pattern = QString::asprintf("%%%d.%df", bytes[20] % 40, bytes[19] % 19);
             check(earth::FormatAs(earth::toU16String(pattern), *a) ==
                   earth::FormatAs(earth::toU16String(pattern), toSoft(*a)));
+            break;
+        }
+        case 10: {  // the stored sum of two doubles, taken in double arithmetic
+            const double x = double(*a), y = double(*b);
+            int hardError = 0, softError = 0;
+            const auto hard = outcome<double>(
+                [&] { return earth::storeAs((long double)x + (long double)y); }, hardError);
+            const auto soft = outcome<double>(
+                [&] {
+                    return earth::storedSum(
+                        x, y, [](const SoftExtended& sum) { return earth::storeAs(sum); });
+                },
+                softError);
+            check(hardError == softError &&
+                  (!hard || std::memcmp(&*hard, &*soft, sizeof(double)) == 0));
+            break;
+        }
+        case 11: {  // a product with a double operand read in place
+            const double y = double(*b);
+            check(t::sameExtended(*a * (long double)y, toSoft(*a) * y));
             break;
         }
         default: {

@@ -129,6 +129,7 @@ private slots:
     void cancellation();
     void rangeEnds();
     void storedOperands();
+    void storedSums();
     void specialValues();
     void integers();
     void squareRoot();
@@ -359,6 +360,95 @@ void ExtendedDiffTest::storedOperands() {
         compareAll(a, b);
         if (QTest::currentTestFailed()) return;
     }
+    // An extended value times a double read in place, either way round.
+    for (long n = samples(); n-- > 0;) {
+        const Hard x = operands.any();
+        const double b = n % 2 ? double(operands.any()) : double(operands.next(-60, 60));
+        const Hard hard = x * Hard(b);
+        const Soft soft = toSoft(x) * b, swapped = b * toSoft(x);
+        if (!sameExtended(hard, soft) || !sameExtended(hard, swapped))
+            QFAIL(qPrintable(hex(x) + " * " + hex(b)));
+    }
+    // The double's cases beside the normal ones.
+    for (const double b :
+         {0.0, -0.0, DBL_TRUE_MIN, -DBL_MIN / 3, double(INFINITY), -double(INFINITY), double(NAN)})
+        for (const Hard x : {1.5L, -LDBL_MAX, LDBL_TRUE_MIN, 0.0L, Hard(INFINITY)})
+            QVERIFY2(sameExtended(x * Hard(b), toSoft(x) * b), qPrintable(hex(x) + " * " + hex(b)));
+}
+
+namespace {
+
+// The stored double of a + b in each type, or the error the store raises.
+QString storedSumAs(double a, double b, bool soft) {
+    try {
+        const double stored = soft ? storedSum(a, b, [](const Soft& sum) { return storeAs(sum); })
+                                   : storeAs(Hard(a) + Hard(b));
+        return hex(stored);
+    } catch (const EOverflow&) {
+        return QStringLiteral("overflow");
+    } catch (const EInvalidOp&) {
+        return QStringLiteral("invalid");
+    }
+}
+
+}  // namespace
+
+void ExtendedDiffTest::storedSums() {
+    // The ring sums' store(a + b) of two doubles, which the software type
+    // takes in double arithmetic. Hardest where the sum rounded to 64 bits
+    // lands on the half-way point between two doubles: an odd or even s and an
+    // error e within a 64-bit unit of half a double unit, either side of it.
+    Operands operands(13500);
+    const auto check = [](double a, double b) {
+        const QString hard = storedSumAs(a, b, false), soft = storedSumAs(a, b, true);
+        if (hard != soft) QFAIL(qPrintable(hex(a) + " + " + hex(b) + ": " + hard + " / " + soft));
+    };
+    const long count = samples();
+    long nearHalves = 0;
+    for (long n = 0; n < count && !QTest::currentTestFailed(); ++n) {
+        const double a = double(operands.any());
+        switch (n % 4) {
+            case 0:  // any two, from the whole double range and beyond it
+                check(a, double(operands.any()));
+                break;
+            case 1:  // cancellation and gaps around 53 and 64 bits
+                if (std::isfinite(a) && a != 0) check(a, double(operands.near(a)));
+                break;
+            default: {  // e close to half a unit of s, on either side of the threshold
+                const double s = double(operands.next(-1010, 1023));
+                if (!std::isfinite(s) || s == 0) break;
+                const double half = (std::nextafter(std::fabs(s), INFINITY) - std::fabs(s)) / 2;
+                const double g = std::ldexp(half, -10);  // the 64-bit unit
+                const double steps[] = {0, -g / 2, -g, g / 2 - half};
+                const double e = half + steps[operands.raw() % 4] +
+                                 std::ldexp(half, -40) * double(int(operands.raw() % 5) - 2);
+                check(s, operands.raw() & 1 ? e : -e);
+                ++nearHalves;
+            }
+        }
+    }
+    // The top of the double range, where the two-sum's own steps can overflow,
+    // the bottom, zeros, infinities and NaN.
+    const double ulp = std::ldexp(1.0, 971);
+    for (const auto& [a, b] :
+         std::initializer_list<std::pair<double, double>>{{-1.5 * ulp, DBL_MAX},
+                                                          {DBL_MAX, -1.5 * ulp},
+                                                          {DBL_MAX, ulp / 2},
+                                                          {DBL_MAX, ulp / 2 - 1e280},
+                                                          {DBL_MAX, -DBL_MAX},
+                                                          {DBL_MAX, DBL_MAX},
+                                                          {-DBL_MAX, -ulp},
+                                                          {DBL_MIN, -DBL_TRUE_MIN},
+                                                          {DBL_TRUE_MIN, DBL_TRUE_MIN},
+                                                          {0.0, -0.0},
+                                                          {-0.0, -0.0},
+                                                          {1.0, -1.0},
+                                                          {INFINITY, 1.0},
+                                                          {INFINITY, -INFINITY},
+                                                          {double(NAN), 1.0},
+                                                          {1e308, 1e308}})
+        for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) check(x, y);
+    qInfo("%ld sums, %ld of them beside a half unit", count, nearHalves);
 }
 
 void ExtendedDiffTest::integers() {
@@ -578,6 +668,20 @@ void ExtendedDiffTest::store() {
         QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(hex(a)));
         if (hard && std::memcmp(&*hard, &*soft, sizeof(double)) != 0) QFAIL(qPrintable(hex(a)));
     }
+    // Around the double overflow threshold 2^1024 - 2^970 (below it DBL_MAX,
+    // from it an overflow) and the smallest normal double.
+    const Hard threshold = std::ldexp(Hard(1), 1024) - std::ldexp(Hard(1), 970);
+    for (const Hard a :
+         {threshold, std::nextafterl(threshold, 0), std::nextafterl(threshold, INFINITY),
+          std::nextafterl(std::ldexp(Hard(1), 1024), 0), std::ldexp(Hard(1), 1023), Hard(DBL_MIN),
+          std::nextafterl(DBL_MIN, 0), Hard(DBL_MIN) / 2 * 3})
+        for (const Hard x : {a, -a}) {
+            const std::optional<double> hard = testing::storedOrOverflow(x);
+            const std::optional<double> soft = testing::storedOrOverflow(toSoft(x));
+            QVERIFY2(hard.has_value() == soft.has_value(), qPrintable(hex(x)));
+            if (hard)
+                QVERIFY2(std::memcmp(&*hard, &*soft, sizeof(double)) == 0, qPrintable(hex(x)));
+        }
     QVERIFY_THROWS_EXCEPTION(EInvalidOp, storeAs(toSoft(NAN)));
     QVERIFY_THROWS_EXCEPTION(EInvalidOp, storeAs(Hard(NAN)));
 }
