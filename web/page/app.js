@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
+// (The comment above: Chromium compiles all of this file's functions while
+// it streams in, off the page's thread, rather than each on its first call
+// during start-up.)
 // The calculator's page. The calculator runs in the WebAssembly module: it
 // reaches the page through `view` below, and the page reaches it with one
 // call per event, as the desktop window's widgets do.
