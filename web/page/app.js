@@ -645,10 +645,15 @@ async function start() {
     status.hidden = true;
     document.documentElement.dataset.ready = '1';
     performance.mark('earth-ready');
-    // The first tab stop has the focus when the window comes up; focusing
-    // before the window is drawn would lay it out once more, at once.
+    // The first tab stop has the focus when the window comes up, in the
+    // frame that first draws it: after the log has been laid out there to be
+    // scrolled to its end (scrollLogToEnd, queued first), so that focusing
+    // lays out nothing of its own, and not a frame later, which would be one
+    // more style update and paint.
+    requestAnimationFrame(() => {
+        if (document.activeElement === document.body) focusFirst();
+    });
     await afterPaint();
-    if (document.activeElement === document.body) focusFirst();
     // After start-up: the worker's copies of the files do not compete with it.
     if ('requestIdleCallback' in window) {
         requestIdleCallback(startWorker, { timeout: 3000 });
