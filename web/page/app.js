@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
+// (The comment above: Chromium compiles all of this file's functions while
+// it streams in, off the page's thread, rather than each on its first call
+// during start-up.)
 // The calculator's page. The calculator runs in the WebAssembly module: it
 // reaches the page through `view` below, and the page reaches it with one
 // call per event, as the desktop window's widgets do.
@@ -251,6 +255,7 @@ function appendLines(text) {
     for (const line of rest) {
         if (room <= 0) {
             page.append(lines);
+            countLines(page);
             page = memo.appendChild(document.createElement('div'));
             lines = document.createDocumentFragment();
             room = LOG_PAGE;
@@ -262,6 +267,12 @@ function appendLines(text) {
         room--;
     }
     page.append(lines);
+    countLines(page);
+}
+
+// How tall the page is until it is first laid out (style.css).
+function countLines(page) {
+    page.style.setProperty('--lines', String(page.childElementCount));
 }
 
 // The log's text as a textarea gives it, a line break between two lines:
@@ -515,6 +526,7 @@ function fitCaptions() {
     const tolerance = Number(client.dataset.fitTolerance);
     const slack = Number(client.dataset.fitSlack);
     const observer = new ResizeObserver((entries) => {
+        const wide = [];
         for (const { target, borderBoxSize, contentRect } of entries) {
             const width = borderBoxSize?.[0]?.inlineSize ?? contentRect.width;
             if (!width) continue; // not laid out yet
@@ -528,17 +540,19 @@ function fitCaptions() {
             // The page's own limit besides: never into the next control on its row.
             const room = Number(target.dataset.room ?? Infinity) * scale;
             const goal = desktopFits ? room : Math.min(designed, room);
-            if (width <= goal) continue;
-            // First the font's own proportional widths for Japanese, which
-            // close up full-width punctuation and kana without the glyphs
-            // touching; tighter letters only for what is left.
-            target.style.fontFeatureSettings = '"palt"';
-            const narrowed = target.getBoundingClientRect().width;
-            if (narrowed <= goal) continue;
-            const size = parseFloat(css.fontSize);
-            const tighten = Math.ceil(((narrowed - goal) / letters / size) * 1000) / 1000;
-            target.style.letterSpacing = `${-tighten}em`;
+            if (width > goal) wide.push({ target, goal, letters, size: parseFloat(css.fontSize) });
         }
+        // First the font's own proportional widths for Japanese, which close
+        // up full-width punctuation and kana without the glyphs touching;
+        // tighter letters only for what is left. All measured after all are
+        // set: one layout for them, not one each.
+        for (const { target } of wide) target.style.fontFeatureSettings = '"palt"';
+        const narrowed = wide.map(({ target }) => target.getBoundingClientRect().width);
+        wide.forEach(({ target, goal, letters, size }, i) => {
+            if (narrowed[i] <= goal) return;
+            const tighten = Math.ceil(((narrowed[i] - goal) / letters / size) * 1000) / 1000;
+            target.style.letterSpacing = `${-tighten}em`;
+        });
     });
     // Results (<output>) keep their letters: their texts change.
     for (const label of client.querySelectorAll('span.lbl[data-width]')) observer.observe(label);
@@ -631,10 +645,15 @@ async function start() {
     status.hidden = true;
     document.documentElement.dataset.ready = '1';
     performance.mark('earth-ready');
-    // The first tab stop has the focus when the window comes up; focusing
-    // before the window is drawn would lay it out once more, at once.
+    // The first tab stop has the focus when the window comes up, in the
+    // frame that first draws it: after the log has been laid out there to be
+    // scrolled to its end (scrollLogToEnd, queued first), so that focusing
+    // lays out nothing of its own, and not a frame later, which would be one
+    // more style update and paint.
+    requestAnimationFrame(() => {
+        if (document.activeElement === document.body) focusFirst();
+    });
     await afterPaint();
-    if (document.activeElement === document.body) focusFirst();
     // After start-up: the worker's copies of the files do not compete with it.
     if ('requestIdleCallback' in window) {
         requestIdleCallback(startWorker, { timeout: 3000 });
