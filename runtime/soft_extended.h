@@ -446,7 +446,7 @@ template <class Outside>
 // even choose the neighbour, which needs |e| within half a 64-bit unit of half
 // a double unit. Those sums (one in 2048 or so), sums outside the middle of the
 // double range (whose units the two formats do not share), infinities and NaN
-// go to store(SoftExtended(a) + b), which checks what it stores.
+// go to store(SoftExtended(a) + SoftExtended(b)), which checks what it stores.
 template <class Store>
 [[gnu::always_inline]] inline double storedSum(double a, double b, Store store) {
     const double s = a + b;
