@@ -1,8 +1,12 @@
 // The web page against the desktop program, alternated in one run (bench/web.sh):
 //  - start-up: the desktop program to its first paint (bench/startup_front)
 //    against the page from navigation to interactive (start-up done and the
-//    next frame drawn), served from loopback, and against the same page
-//    without the calculator (the floor of this window in this browser);
+//    next frame drawn: the page's own mark), served from loopback, and against
+//    the same page without the calculator (the floor of this window in this
+//    browser). Both measure themselves, the desktop from its process's start:
+//    nothing of the harness runs in the page while it starts (a Playwright
+//    wait in it would: its script, evaluated there, costs the page's thread
+//    tens of milliseconds, which the row "the harness waiting in it" shows);
 //  - the calculator's own part of the page's start-up (from the module ready
 //    to start-up done: the sweep's log and the impact, formatted);
 //  - a latitude keystroke: the desktop window's (bench_window, BM_LatiChange,
@@ -28,7 +32,8 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 // /floor/ is the same page without the calculator: the window's markup and
 // style, marked ready at once; what any page with this window costs here.
 // /empty.html is a page of one line: what any page costs here at all.
-const ready = "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready');";
+const ready = "document.documentElement.dataset.ready = '1'; performance.mark('earth-ready'); " +
+    "requestAnimationFrame(() => setTimeout(() => performance.mark('earth-interactive')));";
 const { server, url } = await serve(path.resolve(webDir, 'site'), {
     '/floor/app.js': ready,
     '/empty.html': `<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><p>遠心力と重力の比</p><script>${ready}</script>`,
@@ -36,18 +41,33 @@ const { server, url } = await serve(path.resolve(webDir, 'site'), {
 const browser = await launchChromium();
 const env = { ...process.env, QT_QPA_PLATFORM: process.env.QT_QPA_PLATFORM ?? 'offscreen' };
 
-async function pageLoad(where = '') {
+// Navigation start to the page's marks. Left alone until it is interactive:
+// the marks are read after it. `waiting` measures as a test does instead,
+// Playwright waiting in the page for its start-up to be done.
+async function pageLoad(where = '', waiting = false) {
     // A fresh context each time: no cache, no service worker, as a first visit.
     const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
     const page = await context.newPage();
-    await open(page, url + where);
-    const ms = await page.evaluate(() => new Promise((resolve) => {
-        const ready = performance.getEntriesByName('earth-ready')[0].startTime;
-        const core = performance.getEntriesByName('earth-core')[0]?.startTime ?? ready;
-        requestAnimationFrame(() => setTimeout(() => resolve([ready, performance.now(), ready - core])));
-    }));
+    const marks = () => ['earth-ready', 'earth-interactive', 'earth-core'].map(
+        (name) => performance.getEntriesByName(name)[0]?.startTime);
+    let ms;
+    if (waiting) {
+        await open(page, url + where);
+        ms = await page.evaluate(() => new Promise((resolve) => {
+            const ready = performance.getEntriesByName('earth-ready')[0].startTime;
+            requestAnimationFrame(() => setTimeout(() => resolve([ready, performance.now()])));
+        }));
+    } else {
+        await page.goto(url + where);
+        for (let tries = 0; ms?.[1] === undefined; ++tries) {
+            if (tries === 25) throw new Error(`${url + where}: not interactive after 10 s`);
+            await new Promise((resolve) => setTimeout(resolve, 400));
+            ms = await page.evaluate(marks);
+        }
+    }
     await context.close();
-    return ms;
+    const [ready, shown, core = ready] = ms;
+    return [ready, shown, ready - core];
 }
 
 function desktopStartup() {
@@ -55,7 +75,7 @@ function desktopStartup() {
     return Number(out.toString().trim().split(/\s+/)[0]);
 }
 
-const desktop = [], done = [], interactive = [], floor = [], empty = [], calculator = [];
+const desktop = [], done = [], interactive = [], waited = [], floor = [], empty = [], calculator = [];
 await pageLoad();  // the browser's own first start is not the page's
 for (let i = 0; i < runs; ++i) {
     desktop.push(desktopStartup());
@@ -63,6 +83,7 @@ for (let i = 0; i < runs; ++i) {
     done.push(r);
     interactive.push(shown);
     calculator.push(work);
+    waited.push((await pageLoad('', true))[1]);
     floor.push((await pageLoad('floor/'))[1]);
     empty.push((await pageLoad('empty.html'))[1]);
 }
@@ -127,6 +148,7 @@ const show = (name, a, b) => console.log(`${name.padEnd(44)} ${a.toFixed(2).padS
 console.log(`${''.padEnd(44)} ${'web'.padStart(12)}  ${'desktop'.padStart(12)}   (medians, ${runs} runs)`);
 show('start-up: page interactive / desktop painted', median(interactive), median(desktop));
 show('start-up: page start-up done / desktop', median(done), median(desktop));
+show('start-up: page interactive, harness waiting', median(waited), median(desktop));
 show('start-up: an empty page / desktop', median(empty), median(desktop));
 show('start-up: the page without calculator / desktop', median(floor), median(desktop));
 show('start-up: page interactive / without calculator', median(interactive), median(floor));

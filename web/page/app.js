@@ -654,6 +654,7 @@ async function start() {
         if (document.activeElement === document.body) focusFirst();
     });
     await afterPaint();
+    performance.mark('earth-interactive');  // the window drawn and taking input (bench/web.sh)
     // After start-up: the worker's copies of the files do not compete with it.
     if ('requestIdleCallback' in window) {
         requestIdleCallback(startWorker, { timeout: 3000 });
