@@ -6,7 +6,7 @@
 //    browser). Both measure themselves, the desktop from its process's start:
 //    nothing of the harness runs in the page while it starts (a Playwright
 //    wait in it would: its script, evaluated there, costs the page's thread
-//    tens of milliseconds, which the row "the harness waiting in it" shows);
+//    tens of milliseconds, which the row "harness waiting" shows);
 //  - the calculator's own part of the page's start-up (from the module ready
 //    to start-up done: the sweep's log and the impact, formatted);
 //  - a latitude keystroke: the desktop window's (bench_window, BM_LatiChange,
