@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "runtime/checked_math.h"
@@ -146,6 +147,27 @@ private slots:
     void literals();
 };
 
+namespace {
+
+// One operation on both types: the hardware's result and the software type's.
+std::pair<Hard, Soft> applyOp(Op op, Hard a, Hard b) {
+    switch (op) {
+        case Op::add:
+            return {a + b, toSoft(a) + toSoft(b)};
+        case Op::subtract:
+            return {a - b, toSoft(a) - toSoft(b)};
+        case Op::multiply:
+            return {a * b, toSoft(a) * toSoft(b)};
+        case Op::divide:
+            return {a / b, toSoft(a) / toSoft(b)};
+        case Op::checkedDivide:
+            return {divideAs<Hard>(a, b), divideAs<Soft>(toSoft(a), toSoft(b))};
+    }
+    std::abort();
+}
+
+}  // namespace
+
 void ExtendedDiffTest::arithmetic_data() {
     QTest::addColumn<int>("op");
     QTest::newRow("add") << int(Op::add);
@@ -164,25 +186,7 @@ void ExtendedDiffTest::arithmetic() {
         const Hard a = operands.any();
         const Hard b =
             op == int(Op::add) || op == int(Op::subtract) ? operands.near(a) : operands.any();
-        Hard hard = 0;
-        Soft soft;
-        switch (Op(op)) {
-            case Op::add:
-                hard = a + b, soft = toSoft(a) + toSoft(b);
-                break;
-            case Op::subtract:
-                hard = a - b, soft = toSoft(a) - toSoft(b);
-                break;
-            case Op::multiply:
-                hard = a * b, soft = toSoft(a) * toSoft(b);
-                break;
-            case Op::divide:
-                hard = a / b, soft = toSoft(a) / toSoft(b);
-                break;
-            case Op::checkedDivide:
-                hard = divideAs<Hard>(a, b), soft = divideAs<Soft>(toSoft(a), toSoft(b));
-                break;
-        }
+        const auto [hard, soft] = applyOp(Op(op), a, b);
         if (!sameExtended(hard, soft))
             QFAIL(qPrintable(QStringLiteral("%1 and %2 give %3 and %4")
                                  .arg(hex(a), hex(b), hex(hard), hex(toHard(soft)))));
@@ -195,23 +199,7 @@ namespace {
 
 // One operation on both types; the first difference fails the test.
 void compareOp(Op op, Hard a, Hard b) {
-    Hard hard = 0;
-    Soft soft;
-    switch (op) {
-        case Op::add:
-            hard = a + b, soft = toSoft(a) + toSoft(b);
-            break;
-        case Op::subtract:
-            hard = a - b, soft = toSoft(a) - toSoft(b);
-            break;
-        case Op::multiply:
-            hard = a * b, soft = toSoft(a) * toSoft(b);
-            break;
-        case Op::divide:
-        case Op::checkedDivide:
-            hard = a / b, soft = toSoft(a) / toSoft(b);
-            break;
-    }
+    const auto [hard, soft] = applyOp(op, a, b);
     if (!sameExtended(hard, soft))
         QFAIL(qPrintable(QStringLiteral("%1 %2 %3 gives %4 and %5")
                              .arg(hex(a), QString(QLatin1Char("+-*//"[int(op)])), hex(b), hex(hard),
