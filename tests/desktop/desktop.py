@@ -60,6 +60,17 @@ def run(*command, stdin=None):
 
 # ---- the program -------------------------------------------------------------
 
+def end(process):
+    """Ends a child process: asked to first, killed if it does not."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class Program:
     """earthspin from the installed layout, with a user's environment: its own
     home, the desktop's display and session bus, and the given language."""
@@ -104,13 +115,7 @@ class Program:
         shutil.rmtree(self.home, ignore_errors=True)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
 
     def wait_exit(self):
         try:
@@ -229,13 +234,7 @@ class Weston:
         self.stop()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def focus(self):
